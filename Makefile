@@ -1,0 +1,56 @@
+# The two commands of the README:
+#   make run   - install what is missing, build, start the program
+#   make test  - install what is missing, build with sanitizers, run every test headless
+SHELL := /bin/bash
+
+PACKAGES := g++ cmake ninja-build make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev libmuparser-dev clang fonts-liberation fonts-liberation2 \
+            fonts-dejavu-core fonts-comfortaa
+JOBS ?= 2
+
+.PHONY: deps run build test test-build fuzz fuzz-smoke bench scenarios clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO apt-get update -qq && \
+	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAREA_TESTS=OFF
+	cmake --build build -j $(JOBS) --target areameter scenario-run
+
+run: build
+	./build/areameter
+
+test-build: deps
+	cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAREA_SANITIZE=ON
+	cmake --build build-test -j $(JOBS)
+
+test: test-build
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz-smoke
+
+# A short run of the formula fuzzer (clang, libFuzzer, ASan + UBSan).
+fuzz-smoke: deps
+	@if [ -x fuzz/run.sh ]; then fuzz/run.sh smoke; fi
+
+fuzz: deps
+	fuzz/run.sh long
+
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAREA_TESTS=OFF -DAREA_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Run scenario files given as SCN="a.scn b.scn" (default: all of tests/scenarios).
+scenarios: build
+	QT_QPA_PLATFORM=offscreen ./build/scenario-run $(or $(SCN),tests/scenarios/*.scn)
+
+clean:
+	rm -rf build build-test build-bench build-fuzz
