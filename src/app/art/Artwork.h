@@ -1,0 +1,44 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// The pictures of the window design, drawn by the program itself.
+namespace art {
+
+struct PictureInfo {
+    const char* name; // design name of the control that shows it
+    int width;
+    int height;
+    bool transparent;  // drawn with an alpha channel over what lies below
+    bool onSurface;    // lies directly on the window surface (read by the counting methods)
+};
+
+// Every picture of the design, in no particular order.
+const QList<PictureInfo>& pictures();
+
+// The picture of that design name, exactly width x height; a null image for
+// an unknown name. Pictures are drawn once and cached.
+QImage picture(const QString& name);
+
+// Small pictures of the menu items N3, N4, N9, N10, N11 (16 x 16).
+QImage menuPicture(const QString& item);
+
+// Replaces every pixel whose colour the counting methods recognise by a
+// neighbour colour one step away, so that artwork can never be mistaken for a
+// figure, a base or a hit. Pixels of colours listed in `keep` stay.
+void keepOffCatalogue(QImage& image, const QList<unsigned> keep = {});
+
+// The five help pages (Memo1 ... Memo5), n = 1 ... 5.
+QString helpPage(int n);
+
+// The font the help pages are laid out for: bold narrow sans serif, 12 px.
+QFont helpFont();
+
+// Size of the memo that shows help page n (n = 1 ... 5); an empty size for
+// any other n. Every page fits its memo without scrolling.
+QSize helpMemoSize(int n);
+
+} // namespace art
