@@ -97,15 +97,18 @@ TEST(Artwork, EveryPictureHasItsSizeAndKeepsOffTheCatalogue)
                     ++foreign;
             }
         EXPECT_EQ(foreign, 0) << "pixels in a colour the counting methods recognise";
-        if (!info.transparent)
-            EXPECT_EQ(partialAlpha + transparentPixels, 0) << "an opaque picture lets the background through";
-        if (info.transparent && info.onSurface)
-            EXPECT_EQ(partialAlpha, 0) << "partial alpha on the window surface";
-        if (info.transparent)
+        if (!info.transparent) {
+            EXPECT_EQ(partialAlpha + transparentPixels, 0) << "an opaque picture shows through";
+        } else {
             EXPECT_GT(transparentPixels, 0);
+            if (info.onSurface) {
+                EXPECT_EQ(partialAlpha, 0) << "partial alpha on the window surface";
+            }
+        }
         // Artwork, not a flat box: many colours except in the two-colour figure.
-        if (allowed.isEmpty())
+        if (allowed.isEmpty()) {
             EXPECT_GE(colours.size(), 8);
+        }
     }
     EXPECT_TRUE(art::picture("Image6").isNull());
     EXPECT_TRUE(art::picture("").isNull());
@@ -173,8 +176,9 @@ TEST(Artwork, PictureFigureIsOneGreenShapeOnTheBase)
             if (c != FigureGreen && c != BaseColour)
                 ++others;
             const bool edge = x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
-            if (edge)
+            if (edge) {
                 EXPECT_EQ(c, BaseColour) << "the base reaches every edge: " << x << "," << y;
+            }
         }
     EXPECT_EQ(others, 0);
     const Region figure = regionOf(img, FigureGreen);

@@ -336,7 +336,7 @@ QImage drawMenuIcon(const QString& item)
         QPainterPath a, b;
         for (int i = 0; i <= 30; ++i) {
             const double t = i / 30.0;
-            const QPointF pa(1 + 14 * t, 2.5 + 38 * (t - 0.5) * (t - 0.5));
+            const QPointF pa(1 + 14 * t, 13 - 42 * (t - 0.5) * (t - 0.5));
             const QPointF pb(1 + 14 * t, 8 - 3.5 * std::sin(t * 9));
             i ? a.lineTo(pa) : a.moveTo(pa);
             i ? b.lineTo(pb) : b.moveTo(pb);

@@ -102,7 +102,8 @@ QImage drawPresenter()
 
     // Neck, hair at the back, face.
     p.setBrush(SkinShade);
-    p.drawRect(QRectF(32, 38, 8, 12));
+    p.drawRect(QRectF(32, 40, 8, 10));
+    p.translate(0, 2.5);
     p.setBrush(hair);
     p.drawEllipse(QPointF(36, 26.5), 13.5, 14);
     p.drawEllipse(QPointF(36, 10.5), 6.3, 5.8);
