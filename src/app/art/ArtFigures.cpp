@@ -6,8 +6,6 @@
 #include <QPainterPathStroker>
 #include <QPolygonF>
 
-#include <cmath>
-
 namespace art::detail {
 
 namespace {
