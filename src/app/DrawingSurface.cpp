@@ -1,0 +1,66 @@
+#include "DrawingSurface.h"
+#include "Form.h"
+#include "state/Errors.h"
+#include "state/Plane.h"
+
+#include <QDateTime>
+
+DrawingSurface::DrawingSurface(TForm1& form) : f_(form) {}
+
+Pen& DrawingSurface::pen() { return f_.surface.canvas().pen; }
+Brush& DrawingSurface::brush() { return f_.surface.canvas().brush; }
+
+Color DrawingSurface::ReadPixel(int x, int y) const { return f_.surface.readPixel(x, y); }
+void DrawingSurface::SetPixel(int x, int y, Color c) { f_.surface.canvas().setPixel(x, y, c); }
+void DrawingSurface::MoveTo(int x, int y) { f_.surface.canvas().moveTo(x, y); }
+void DrawingSurface::LineTo(int x, int y) { f_.surface.canvas().lineTo(x, y); }
+void DrawingSurface::Line(int x1, int y1, int x2, int y2) { f_.surface.canvas().line(x1, y1, x2, y2); }
+void DrawingSurface::Rectangle(int l, int t, int r, int b) { f_.surface.canvas().rectangle(l, t, r, b); }
+void DrawingSurface::Ellipse(int l, int t, int r, int b) { f_.surface.canvas().ellipse(l, t, r, b); }
+void DrawingSurface::FloodFill(int x, int y, Color border) { f_.surface.canvas().floodFill(x, y, border); }
+
+void DrawingSurface::PaintPlane(const std::function<void(Canvas&)>& painter) { f_.w.Image6.paint(painter); }
+
+void DrawingSurface::PlaneFloodFill(int x, int y, Color border, Color brush)
+{
+    f_.w.Image6.paint([&](Canvas& c) {
+        c.brush.color = brush;
+        c.floodFill(x, y, border);
+    });
+}
+
+void DrawingSurface::ClearPlanePicture() { f_.w.Image6.setImage(plane::designPicture()); }
+
+void DrawingSurface::RepaintArea(Control& c)
+{
+    if (!c.onForm())
+        return;
+    if (c.isGraphic())
+        f_.surface.recompose(c.windowRect());
+    else
+        f_.surface.repaint(c.windowRect());
+}
+
+void DrawingSurface::WindowRefresh() { f_.surface.refresh(); }
+
+void DrawingSurface::PumpEvents()
+{
+    if (f_.platform.repaintsScreen()) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (now - lastScreen_ >= 16) {
+            lastScreen_ = now;
+            f_.flushScreen();
+        }
+    }
+    f_.platform.pumpEvents();
+    if (f_.closed())
+        throw WindowClosed{};
+}
+
+void DrawingSurface::Pause(int ms)
+{
+    f_.flushScreen();
+    f_.platform.pause(ms);
+    if (f_.closed())
+        throw WindowClosed{};
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "state/Color.h"
+#include "surface/Canvas.h"
+
+#include <functional>
+
+class TForm1;
+class Control;
+class Picture;
+
+// The drawing operations handlers use on the window surface, with the pen
+// and brush they leave behind for the next handler.
+class DrawingSurface {
+public:
+    explicit DrawingSurface(TForm1& form);
+
+    Pen& pen();
+    Brush& brush();
+
+    Color ReadPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Line(int x1, int y1, int x2, int y2);
+    void Rectangle(int l, int t, int r, int b);
+    void Ellipse(int l, int t, int r, int b);
+    void FloodFill(int x, int y, Color border);
+
+    // Painting on a picture's own surface (the plane picture above all).
+    void PaintPlane(const std::function<void(Canvas&)>& painter);
+    void PlaneFloodFill(int x, int y, Color border, Color brush);
+    // Brings the plane picture back to its design content. Choosing a new
+    // figure clears the picture with a flood fill bounded by the window
+    // colour; as that colour never occurs in the picture, such a fill would
+    // cover the axes and numbers too and leave a blank plane, so the clearing
+    // restores the design picture instead.
+    void ClearPlanePicture();
+
+    // Hide and show the control: its area is repainted, erasing direct paint.
+    void RepaintArea(Control& c);
+    // Repaint the whole window.
+    void WindowRefresh();
+    // Process pending input during a long loop; the screen follows at most
+    // about 60 times a second.
+    void PumpEvents();
+    void Pause(int ms);
+
+private:
+    TForm1& f_;
+    qint64 lastScreen_ = 0;
+};

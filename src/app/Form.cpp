@@ -1,0 +1,282 @@
+#include "Form.h"
+#include "Shell.h"
+#include "art/Artwork.h"
+#include "controls/Widgets.h"
+#include "state/Plane.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int DesignClientWidth = 1082;
+constexpr int ClientHeight = 717;
+constexpr QPoint WindowPosition(118, 136);
+} // namespace
+
+// ---------------------------------------------------------------- ClientArea
+
+ClientArea::ClientArea(TForm1& form) : form_(form)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void ClientArea::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    const QRect r = e->rect();
+    p.drawImage(r.topLeft(), form_.surface.display(), r);
+}
+
+Control* ClientArea::graphicAt(const QPoint& pt) const
+{
+    const auto& all = form_.w.registry.all();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Control* c = *it;
+        if (c->isGraphic() && c->onForm() && c->showing() && c->effectivelyEnabled() && c->windowRect().contains(pt))
+            return c;
+    }
+    return nullptr;
+}
+
+MouseArgs ClientArea::argsFor(const Control& c, const QMouseEvent* e) const
+{
+    MouseArgs a = mouseArgs(e);
+    const QPoint pt = e->position().toPoint() - c.windowRect().topLeft();
+    a.x = pt.x();
+    a.y = pt.y();
+    return a;
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* e)
+{
+    Control* c = graphicAt(e->position().toPoint());
+    grabbed_ = c;
+    if (c)
+        form_.mouseDown(*c, argsFor(*c, e));
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* e)
+{
+    Control* c = grabbed_ ? grabbed_ : graphicAt(e->position().toPoint());
+    if (c)
+        form_.mouseMove(*c, argsFor(*c, e));
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* e)
+{
+    Control* c = grabbed_ ? grabbed_ : graphicAt(e->position().toPoint());
+    grabbed_ = nullptr;
+    if (c)
+        form_.mouseUp(*c, argsFor(*c, e));
+}
+
+// ---------------------------------------------------------------- MainWindow
+
+MainWindow::MainWindow(TForm1& form) : form_(form)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("3"));
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    form_.closed_ = true;
+    e->accept();
+}
+
+// ---------------------------------------------------------------- TForm1
+
+TForm1::TForm1(Platform& p)
+    : platform(p), surface(DesignClientWidth, ClientHeight), window_(std::make_unique<MainWindow>(*this)),
+      client_(new ClientArea(*this)), controls_(std::make_unique<Controls>(*this)), w(*controls_), t(p, *this),
+      m(*this), d(*this)
+{
+    window_->setCentralWidget(client_);
+    client_->setFixedSize(DesignClientWidth, ClientHeight);
+    buildMenu();
+    w.Image6.setImage(plane::designPicture());
+    surface.setComposer([this](QImage& base, const QRect& area) { compose(base, area); });
+    updateOccluders();
+    surface.refresh();
+    shell_ = std::make_unique<Shell>(*this);
+    dispatch([this] { shell_->FormCreate(); });
+    window_->move(WindowPosition);
+    window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1()
+{
+    closed_ = true;
+    shell_.reset();
+    controls_.reset();
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar* bar = window_->menuBar();
+    QHash<QString, QMenu*> menus;
+    for (MenuItem* item : m.all()) {
+        const bool hasChildren = [&] {
+            for (MenuItem* other : m.all())
+                if (other->parentName() == item->name())
+                    return true;
+            return false;
+        }();
+        QAction* action = nullptr;
+        if (item->parentName() == QLatin1String("MainMenu1")) {
+            if (hasChildren) {
+                QMenu* menu = bar->addMenu(item->caption());
+                menus.insert(item->name(), menu);
+                action = menu->menuAction();
+            } else {
+                action = bar->addAction(item->caption());
+            }
+        } else {
+            QMenu* parent = menus.value(item->parentName());
+            action = parent->addAction(item->caption());
+            if (item->hasPicture())
+                action->setIcon(QIcon(QPixmap::fromImage(art::menuPicture(item->name()))));
+        }
+        action->setObjectName(item->name());
+        if (!hasChildren)
+            item->attach(action);
+    }
+}
+
+int TForm1::clientWidth() const { return client_->width(); }
+int TForm1::clientHeight() const { return client_->height(); }
+
+void TForm1::setClientWidth(int width)
+{
+    if (width == client_->width())
+        return;
+    client_->setFixedSize(width, ClientHeight);
+    surface.resize(width, ClientHeight);
+    updateOccluders();
+    window_->setFixedSize(width, ClientHeight + window_->menuBar()->sizeHint().height());
+}
+
+void TForm1::show()
+{
+    window_->show();
+    for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
+        if (timer->enabled())
+            platform.timerChanged(*timer);
+    flushScreen();
+}
+
+void TForm1::close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
+        timer->stop();
+    window_->close();
+}
+
+void TForm1::flushScreen(bool now)
+{
+    const QRect r = surface.takeChanged();
+    if (r.isEmpty())
+        return;
+    if (now)
+        client_->repaint(r);
+    else
+        client_->update(r);
+}
+
+QWidget* TForm1::clientWidget() { return client_; }
+
+void TForm1::compose(QImage& base, const QRect& area)
+{
+    QPainter(&base).fillRect(area, QColor(redOf(color()), greenOf(color()), blueOf(color())));
+    Canvas canvas(&base);
+    canvas.setClip(area);
+    for (Control* c : w.registry.all()) {
+        if (!c->isGraphic() || !c->onForm() || !c->showing() || !c->windowRect().intersects(area))
+            continue;
+        if (c->kind() == ControlKind::Picture)
+            static_cast<Picture*>(c)->drawInto(base, area);
+        else if (c->kind() == ControlKind::Shape)
+            static_cast<Shape*>(c)->drawInto(canvas);
+    }
+}
+
+void TForm1::updateOccluders()
+{
+    std::vector<QRect> rects;
+    for (Control* c : w.registry.all())
+        if (c->onForm() && c->isWindowed() && c->visible())
+            rects.push_back(c->windowRect());
+    surface.setOccluders(rects);
+}
+
+void TForm1::controlChanged(Control& c, Change what, const QRect& before)
+{
+    if (!c.onForm())
+        return; // inside a panel: the panel covers it
+    if (what != Change::Visibility && !c.showing())
+        return;
+    const QRect area = before | c.windowRect();
+    if (c.isGraphic()) {
+        surface.recompose(area);
+        return;
+    }
+    if (what == Change::Look)
+        return;
+    if (c.isWindowed())
+        updateOccluders();
+    surface.repaint(area);
+}
+
+void TForm1::dispatch(const std::function<void()>& handler)
+{
+    if (closed_ || !handler)
+        return;
+    ++depth_;
+    try {
+        handler();
+    } catch (const WindowClosed&) {
+        // the window was closed while this handler pumped events
+    } catch (const std::exception& e) {
+        if (!closed_)
+            platform.errorBox(QString::fromUtf8(e.what()));
+    } catch (...) {
+        if (!closed_)
+            platform.errorBox(QStringLiteral("Unknown error"));
+    }
+    --depth_;
+    flushScreen();
+}
+
+void TForm1::mouseDown(Control& c, const MouseArgs& a)
+{
+    pressed_ = &c;
+    if (c.onMouseDown)
+        dispatch([&c, a] { c.onMouseDown(a); });
+}
+
+void TForm1::mouseMove(Control& c, const MouseArgs& a)
+{
+    if (c.onMouseMove)
+        dispatch([&c, a] { c.onMouseMove(a); });
+}
+
+void TForm1::mouseUp(Control& c, const MouseArgs& a)
+{
+    const bool wasPressed = pressed_ == &c;
+    pressed_ = nullptr;
+    if (wasPressed && a.button == MouseButton::Left && c.onClick && a.x >= 0 && a.y >= 0 && a.x < c.width() &&
+        a.y < c.height())
+        dispatch(c.onClick);
+    if (wasPressed && a.button == MouseButton::Right && c.onContextPopup)
+        dispatch(c.onContextPopup);
+    if (c.onMouseUp)
+        dispatch([&c, a] { c.onMouseUp(a); });
+}

@@ -1,0 +1,114 @@
+#pragma once
+#include "DrawingSurface.h"
+#include "FormControls.h"
+#include "Menu.h"
+#include "Platform.h"
+#include "Timers.h"
+#include "state/AppState.h"
+#include "surface/WindowSurface.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class TForm1;
+class Shell;
+
+// The client area: shows the window surface and carries every widget.
+// Mouse input that reaches it belongs to the graphic controls, found by
+// hit-testing in z-order; the control pressed keeps the mouse until release.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(TForm1& form);
+    // The topmost visible and enabled graphic control under a window point.
+    Control* graphicAt(const QPoint& p) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    MouseArgs argsFor(const Control& c, const QMouseEvent* e) const;
+    TForm1& form_;
+    Control* grabbed_ = nullptr;
+};
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(TForm1& form);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TForm1& form_;
+};
+
+// The one window of the program. It owns the shared state, the surface, the
+// controls of the design, the timers and the menu, and the subsystems whose
+// handlers it dispatches.
+class TForm1 : public ControlHost {
+public:
+    explicit TForm1(Platform& platform);
+    ~TForm1() override;
+
+    Platform& platform;
+    AppState s;
+    WindowSurface surface;
+
+private:
+    std::unique_ptr<MainWindow> window_;
+    ClientArea* client_ = nullptr;
+    std::unique_ptr<Controls> controls_;
+
+public:
+    Controls& w;
+    Timers t;
+    MainMenu m;
+    DrawingSurface d;
+
+    QMainWindow& window() const { return *window_; }
+    ClientArea& client() const { return *client_; }
+
+    // The window itself.
+    Color color() const { return sys::WindowBackground; }
+    int clientWidth() const;
+    int clientHeight() const;
+    void setClientWidth(int w);
+    bool doubleBuffered() const { return doubleBuffered_; }
+    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
+    QString caption() const { return QStringLiteral("3"); }
+
+    // Shows the window; FormCreate has run by then.
+    void show();
+    // Closes the window; handlers suspended in PumpEvents unwind.
+    void close();
+    bool closed() const { return closed_; }
+
+    // Brings the screen up to date with the surface: at the next paint, or
+    // at once without running the event loop.
+    void flushScreen(bool now = false);
+
+    // ControlHost
+    QWidget* clientWidget() override;
+    void controlChanged(Control& c, Change what, const QRect& before) override;
+    void dispatch(const std::function<void()>& handler) override;
+    void mouseDown(Control& c, const MouseArgs& a) override;
+    void mouseMove(Control& c, const MouseArgs& a) override;
+    void mouseUp(Control& c, const MouseArgs& a) override;
+
+    int dispatchDepth() const { return depth_; }
+
+private:
+    friend class MainWindow;
+    void compose(QImage& base, const QRect& area);
+    void updateOccluders();
+    void buildMenu();
+
+    bool closed_ = false;
+    bool doubleBuffered_ = false;
+    int depth_ = 0;
+    Control* pressed_ = nullptr;
+    std::unique_ptr<Shell> shell_;
+};

@@ -1,0 +1,26 @@
+#include "Headless.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+#include <unistd.h>
+
+void prepareHeadless()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != "offscreen")
+        return;
+    const QString path = QDir::tempPath() + QStringLiteral("/areameter-offscreen-%1.json").arg(getuid());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.write(R"({"windowFrameMargins": false, "screens": [{"name": "OFF", "x": 0, "y": 0, )"
+                R"("width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // No session bus is wanted for a headless run.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}

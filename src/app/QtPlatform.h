@@ -1,0 +1,28 @@
+#pragma once
+#include "Platform.h"
+
+#include <QHash>
+
+class QApplication;
+class QTimer;
+class TForm1;
+
+// Style, fonts and locale the window is designed for, the same on every
+// machine: the Fusion style and fixed application fonts.
+void setupApplication(QApplication& app);
+
+// The platform of the running program: real modal boxes, real timers.
+class QtPlatform : public Platform {
+public:
+    ~QtPlatform() override;
+    void setForm(TForm1* form) { form_ = form; }
+    void messageBox(const QString& text) override;
+    void errorBox(const QString& text) override;
+    void pause(int ms) override;
+    void pumpEvents() override;
+    void timerChanged(Timer& t) override;
+
+private:
+    TForm1* form_ = nullptr;
+    QHash<Timer*, QTimer*> timers_;
+};

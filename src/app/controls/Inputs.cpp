@@ -1,0 +1,560 @@
+// Edits, memos, grids, lists, the combo box and the button.
+#include "Controls.h"
+#include "Widgets.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+
+QColor qcolor(Color c);
+
+namespace {
+
+void setColours(QWidget* w, Color text, Color base)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, qcolor(text));
+    pal.setColor(QPalette::WindowText, qcolor(text));
+    pal.setColor(QPalette::ButtonText, qcolor(text));
+    pal.setColor(QPalette::Base, qcolor(base));
+    w->setPalette(pal);
+}
+
+// The key code the platform reports on key down.
+int keyCode(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Space: return 32;
+    default: break;
+    }
+    if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9)
+        return e->key();
+    if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key();
+    const QString t = e->text();
+    if (t.size() == 1) {
+        switch (t[0].unicode()) {
+        case '+': return 187;
+        case '-': return 189;
+        case ',': return 188;
+        case '.': return 190;
+        case '/': return 191;
+        case '*': return 106;
+        case '^': return 54;
+        case '(': return 57;
+        case ')': return 48;
+        default: return t[0].toUpper().unicode();
+        }
+    }
+    return e->key() & 0xFFFF;
+}
+
+// The character the platform sends after key down, or none.
+QChar keyChar(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QChar(13);
+    case Qt::Key_Backspace: return QChar(8);
+    case Qt::Key_Escape: return QChar(27);
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab: return QChar();
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].isPrint())
+        return t[0];
+    return QChar();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Edit
+
+EditWidget::EditWidget(Edit& e, QWidget* parent) : QLineEdit(parent), edit(e)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* e)
+{
+    ControlHost& host = edit.host();
+    int code = keyCode(e);
+    if (edit.onKeyDown)
+        host.dispatch([&] { edit.onKeyDown(code); });
+    QChar ch = keyChar(e);
+    if (ch.isNull()) {
+        // Keys without a character edit the text themselves (Delete, arrows).
+        if (code != 0) {
+            QLineEdit::keyPressEvent(e);
+            if (text() != edit.text())
+                edit.userEdited(text());
+        }
+        return;
+    }
+    if (edit.onKeyPress)
+        host.dispatch([&] { edit.onKeyPress(ch); });
+    if (ch.isNull() || !isVisible() || !isEnabled())
+        return;
+    if (ch.unicode() == 8) {
+        backspace();
+    } else if (ch.unicode() == 13 || ch.unicode() == 27) {
+        return; // a one-line edit does nothing with them
+    } else {
+        insert(QString(ch));
+    }
+    if (text() != edit.text())
+        edit.userEdited(text());
+}
+
+void EditWidget::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    edit.host().mouseDown(edit, mouseArgs(e));
+}
+
+void EditWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    edit.host().mouseUp(edit, mouseArgs(e));
+}
+
+Edit::Edit(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p,
+           ControlKind kind)
+    : Control(h, r, kind, name, parent, b, p)
+{
+    text_ = QString::fromUtf8(p.text_ ? p.text_ : "");
+    if (!p.bg_)
+        color_ = sys::Window;
+    auto* w = new EditWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
+    w->setText(text_);
+    setWidget(w);
+}
+
+void Edit::applyLook()
+{
+    Control::applyLook();
+    if (widget_)
+        setColours(widget_, fontColor_, color_);
+}
+
+void Edit::setText(const QString& t)
+{
+    if (t == text_)
+        return;
+    text_ = t;
+    if (auto* w = static_cast<QLineEdit*>(widget_)) {
+        w->setText(t);
+    }
+    if (onChange)
+        onChange();
+}
+
+void Edit::userEdited(const QString& t)
+{
+    text_ = t;
+    if (onChange)
+        host_.dispatch(onChange);
+}
+
+void Edit::setFocus()
+{
+    if (widget_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- LabeledEdit
+
+LabeledEdit::LabeledEdit(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b,
+                         const P& p)
+    : Edit(h, r, name, parent, b, p, ControlKind::LabeledEdit)
+{
+    auto* label = new QLabel(caption_, widget_->parentWidget());
+    label->setFont(p.capFont_.family ? designFont(p.capFont_) : font_);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, qcolor(p.capColor_ ? *p.capColor_ : fontColor_));
+    label->setPalette(pal);
+    label->setObjectName(name_ + QStringLiteral(".EditLabel"));
+    label_ = label;
+    placeLabel();
+    label_->setVisible(visible_);
+    // The caption follows the edit when it is shown or hidden.
+    struct Follower : QObject {
+        QWidget* label;
+        Follower(QWidget* l, QObject* parent) : QObject(parent), label(l) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ShowToParent)
+                label->show();
+            else if (e->type() == QEvent::HideToParent)
+                label->hide();
+            return false;
+        }
+    };
+    widget_->installEventFilter(new Follower(label_, widget_));
+}
+
+void LabeledEdit::placeLabel()
+{
+    if (!label_)
+        return;
+    label_->adjustSize();
+    label_->move(left(), top() - label_->height() - props_.labelGap_);
+}
+
+void LabeledEdit::setBounds(int l, int t, int w, int hgt)
+{
+    Edit::setBounds(l, t, w, hgt);
+    placeLabel();
+}
+
+void LabeledEdit::setCaption(const QString& c)
+{
+    caption_ = c;
+    if (auto* l = static_cast<QLabel*>(label_)) {
+        l->setText(c);
+        placeLabel();
+    }
+}
+
+// ---------------------------------------------------------------- Memo
+
+MemoWidget::MemoWidget(Memo& m, QWidget* parent) : QPlainTextEdit(parent), memo(m)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(3);
+}
+
+bool MemoWidget::viewportEvent(QEvent* e)
+{
+    const bool r = QPlainTextEdit::viewportEvent(e);
+    if (e->type() == QEvent::MouseButtonPress)
+        memo.host().mouseDown(memo, mouseArgs(static_cast<QMouseEvent*>(e)));
+    else if (e->type() == QEvent::MouseButtonRelease)
+        memo.host().mouseUp(memo, mouseArgs(static_cast<QMouseEvent*>(e)));
+    return r;
+}
+
+Memo::Memo(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
+    : Control(h, r, ControlKind::Memo, name, parent, b, p)
+{
+    auto* w = new MemoWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
+    w->setPlainText(QString::fromUtf8(p.text_ ? p.text_ : ""));
+    setColours(w, fontColor_, color_);
+    setWidget(w);
+}
+
+QString Memo::text() const { return static_cast<QPlainTextEdit*>(widget_)->toPlainText(); }
+
+void Memo::setText(const QString& t) { static_cast<QPlainTextEdit*>(widget_)->setPlainText(t); }
+
+// ---------------------------------------------------------------- Grid
+
+GridWidget::GridWidget(Grid& g, QWidget* parent) : QTableWidget(parent), grid(g)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        grid.userSelected(col, row);
+        if (grid.onClick)
+            grid.host().dispatch(grid.onClick);
+    });
+    connect(this, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        if (!syncing)
+            grid.userEdited(col, row, item(row, col) ? item(row, col)->text() : QString());
+    });
+}
+
+Grid::Grid(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
+    : Control(h, r, ControlKind::Grid, name, parent, b, p), cols_(p.cols_), rows_(p.rows_)
+{
+    if (!p.bg_)
+        color_ = sys::Window;
+    for (int i = 0; i < p.rowHeights_.size(); ++i)
+        rowHeights_.insert(i, p.rowHeights_[i]);
+    auto* w = new GridWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
+    w->setEditTriggers(p.editable_ ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    w->setVerticalScrollBarPolicy(p.vscroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setColours(w, fontColor_, color_);
+    setWidget(w);
+    sync();
+}
+
+QString Grid::cell(int col, int row) const
+{
+    auto it = cells_.find({col, row});
+    return it == cells_.end() ? QString() : it->second;
+}
+
+void Grid::setCell(int col, int row, const QString& text)
+{
+    if (col < 0 || row < 0)
+        return;
+    if (cell(col, row) == text)
+        return;
+    if (text.isEmpty())
+        cells_.erase({col, row});
+    else
+        cells_[{col, row}] = text;
+    auto* w = static_cast<GridWidget*>(widget_);
+    if (row < rows_ && col < cols_) {
+        w->syncing = true;
+        if (auto* it = w->item(row, col))
+            it->setText(text);
+        w->syncing = false;
+    }
+}
+
+void Grid::setColCount(int n)
+{
+    n = std::max(1, n);
+    if (n == cols_)
+        return;
+    cols_ = n;
+    std::erase_if(cells_, [n](const auto& kv) { return kv.first.first >= n; });
+    sync();
+}
+
+void Grid::setRowCount(int n)
+{
+    n = std::max(1, n);
+    if (n == rows_)
+        return;
+    rows_ = n;
+    std::erase_if(cells_, [n](const auto& kv) { return kv.first.second >= n; });
+    sync();
+}
+
+int Grid::rowHeight(int row) const { return rowHeights_.value(row, props_.rowHeight_); }
+
+void Grid::setRowHeight(int row, int h)
+{
+    rowHeights_.insert(row, h);
+    if (row < rows_)
+        static_cast<GridWidget*>(widget_)->setRowHeight(row, h);
+}
+
+int Grid::colWidth(int col) const { return colWidths_.value(col, props_.colWidth_); }
+
+void Grid::setColWidth(int col, int w)
+{
+    colWidths_.insert(col, w);
+    if (col < cols_)
+        static_cast<GridWidget*>(widget_)->setColumnWidth(col, w);
+}
+
+void Grid::select(int col, int row)
+{
+    col_ = col;
+    row_ = row;
+    auto* w = static_cast<GridWidget*>(widget_);
+    w->syncing = true;
+    w->setCurrentCell(row, col);
+    w->syncing = false;
+}
+
+void Grid::userSelected(int col, int row)
+{
+    col_ = col;
+    row_ = row;
+}
+
+void Grid::userEdited(int col, int row, const QString& text)
+{
+    if (text.isEmpty())
+        cells_.erase({col, row});
+    else
+        cells_[{col, row}] = text;
+}
+
+QRect Grid::cellRect(int col, int row) const
+{
+    auto* w = static_cast<GridWidget*>(widget_);
+    if (row >= rows_ || col >= cols_)
+        return QRect();
+    w->scrollToItem(w->item(row, col));
+    QRect r = w->visualItemRect(w->item(row, col));
+    return r.translated(w->viewport()->pos());
+}
+
+void Grid::sync()
+{
+    auto* w = static_cast<GridWidget*>(widget_);
+    w->syncing = true;
+    w->setColumnCount(cols_);
+    w->setRowCount(rows_);
+    const QColor fixedBg(240, 240, 240);
+    for (int c = 0; c < cols_; ++c)
+        w->setColumnWidth(c, colWidth(c));
+    for (int r = 0; r < rows_; ++r) {
+        w->setRowHeight(r, rowHeight(r));
+        for (int c = 0; c < cols_; ++c) {
+            auto* it = w->item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                w->setItem(r, c, it);
+            }
+            it->setText(cell(c, r));
+            const bool fixed = r < props_.fixedRows_ || c < props_.fixedCols_;
+            if (fixed) {
+                it->setBackground(fixedBg);
+                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            }
+        }
+    }
+    w->syncing = false;
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
+    : Control(h, r, ControlKind::ListBox, name, parent, b, p)
+{
+    for (const char* s : p.items_)
+        items_.append(QString::fromUtf8(s));
+    auto* w = new QListWidget(parent_ ? parent_->widget() : h.clientWidget());
+    if (!p.border_)
+        w->setFrameShape(QFrame::NoFrame);
+    w->setContextMenuPolicy(Qt::NoContextMenu);
+    setColours(w, fontColor_, color_);
+    QObject::connect(w, &QListWidget::itemClicked, w, [this, w](QListWidgetItem* it) {
+        userSelected(w->row(it));
+        if (onClick)
+            host_.dispatch(onClick);
+    });
+    setWidget(w);
+    sync();
+}
+
+void ListBox::sync()
+{
+    auto* w = static_cast<QListWidget*>(widget_);
+    w->clear();
+    w->addItems(items_);
+    if (index_ >= 0 && index_ < items_.size())
+        w->setCurrentRow(index_);
+}
+
+void ListBox::addItem(const QString& s)
+{
+    items_.append(s);
+    static_cast<QListWidget*>(widget_)->addItem(s);
+}
+
+void ListBox::clear()
+{
+    items_.clear();
+    index_ = -1;
+    sync();
+}
+
+void ListBox::setItems(const QStringList& items)
+{
+    items_ = items;
+    index_ = -1;
+    sync();
+}
+
+void ListBox::setItemIndex(int i)
+{
+    index_ = (i >= 0 && i < items_.size()) ? i : -1;
+    static_cast<QListWidget*>(widget_)->setCurrentRow(index_);
+}
+
+void ListBox::userSelected(int i) { index_ = i; }
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
+    : Control(h, r, ControlKind::ComboBox, name, parent, b, p)
+{
+    for (const char* s : p.items_)
+        items_.append(QString::fromUtf8(s));
+    text_ = QString::fromUtf8(p.text_ ? p.text_ : "");
+    if (!p.bg_)
+        color_ = sys::Window;
+    auto* w = new QComboBox(parent_ ? parent_->widget() : h.clientWidget());
+    w->addItems(items_);
+    w->setMaxVisibleItems(12);
+    setColours(w, fontColor_, color_);
+    QObject::connect(w, &QComboBox::activated, w, [this](int i) { userChose(i); });
+    setWidget(w);
+    sync();
+}
+
+void ComboBox::sync()
+{
+    auto* w = static_cast<QComboBox*>(widget_);
+    const QSignalBlocker block(w);
+    index_ = int(items_.indexOf(text_));
+    w->setCurrentIndex(index_);
+    w->setPlaceholderText(index_ < 0 ? text_ : QString());
+}
+
+void ComboBox::setText(const QString& t)
+{
+    if (t == text_)
+        return;
+    text_ = t;
+    sync();
+}
+
+void ComboBox::userChose(int i)
+{
+    if (i < 0 || i >= items_.size())
+        return;
+    text_ = items_[i];
+    sync();
+    if (onChange)
+        host_.dispatch(onChange);
+}
+
+// ---------------------------------------------------------------- Button
+
+Button::Button(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
+    : Control(h, r, ControlKind::Button, name, parent, b, p)
+{
+    auto* w = new QPushButton(caption_, parent_ ? parent_->widget() : h.clientWidget());
+    w->setContextMenuPolicy(Qt::NoContextMenu);
+    QObject::connect(w, &QPushButton::clicked, w, [this] {
+        if (onClick)
+            host_.dispatch(onClick);
+    });
+    setWidget(w);
+}
+
+void Button::setCaption(const QString& c)
+{
+    if (c == caption_)
+        return;
+    caption_ = c;
+    static_cast<QPushButton*>(widget_)->setText(c);
+}

@@ -1,0 +1,296 @@
+#include "Runner.h"
+#include "Form.h"
+#include "state/FigureKind.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTextStream>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+enum MouseKind { Press, Move, Release };
+
+QString quote(const QString& s)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : s) {
+        switch (c.unicode()) {
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case 13: out += QStringLiteral("\\r"); break;
+        case 8: out += QStringLiteral("\\b"); break;
+        case 9: out += QStringLiteral("\\t"); break;
+        default: out += c;
+        }
+    }
+    return out + '"';
+}
+
+bool toInt(const QString& s, int& v)
+{
+    bool ok = false;
+    v = s.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+Runner::Runner() = default;
+Runner::~Runner() = default;
+
+bool Runner::runFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::printf("%s:0: cannot open the file\n", qPrintable(path));
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    platform_ = std::make_unique<ScriptPlatform>();
+    form_ = std::make_unique<TForm1>(*platform_);
+    form_->show();
+    bool passed = true;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString error;
+        const auto line = splitLine(lines[i], i + 1, error);
+        QString failure;
+        if (!line)
+            failure = error;
+        else if (!line->words.isEmpty()) {
+            try {
+                failure = run(*line);
+            } catch (const std::exception& e) {
+                failure = QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
+            }
+        }
+        if (!failure.isEmpty()) {
+            passed = false;
+            std::printf("%s:%d: %s\n", qPrintable(path), i + 1, qPrintable(failure));
+        }
+    }
+    for (const auto& box : platform_->boxes) {
+        passed = false;
+        std::printf("%s:%d: unread %s box: %s\n", qPrintable(path), int(lines.size()),
+                    box.error ? "error" : "message", qPrintable(quote(box.text)));
+    }
+    form_.reset();
+    platform_.reset();
+    std::fflush(stdout);
+    return passed;
+}
+
+Control* Runner::control(const QString& name, QString& failure) const
+{
+    Control* c = form_->w.find(name);
+    if (!c)
+        failure = QStringLiteral("no control %1").arg(name);
+    return c;
+}
+
+QString Runner::reachable(Control* c) const
+{
+    if (form_->closed())
+        return QStringLiteral("the window is closed");
+    if (!c->showing())
+        return QStringLiteral("%1 is hidden").arg(c->name());
+    return QString();
+}
+
+QString Runner::run(const ScriptLine& line)
+{
+    const QString cmd = line.words[0];
+    if (cmd == QLatin1String("expect"))
+        return check(line);
+    const QString failure = action(cmd, line);
+    form_->flushScreen();
+    return failure;
+}
+
+void Runner::sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button)
+{
+    QMainWindow& win = form_->window();
+    const QPoint clientPoint = c->isGraphic() ? c->windowRect().topLeft() + at : QPoint();
+    const QPoint winPoint = c->isGraphic() ? form_->client().mapTo(&win, clientPoint) : c->widget()->mapTo(&win, at);
+    QWindow* handle = win.windowHandle();
+    switch (kind) {
+    case Press: QTest::mousePress(handle, button, Qt::NoModifier, winPoint); break;
+    case Move: QTest::mouseMove(handle, winPoint); break;
+    case Release: QTest::mouseRelease(handle, button, Qt::NoModifier, winPoint); break;
+    }
+}
+
+void Runner::sendKey(Control* c, int key, const QString& text)
+{
+    QWidget* target = c->widget();
+    if (!target)
+        return;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &up);
+}
+
+void Runner::typeChar(Control* c, QChar ch)
+{
+    const ushort u = ch.unicode();
+    if (u == 13)
+        sendKey(c, Qt::Key_Return, QStringLiteral("\r"));
+    else if (u == 8)
+        sendKey(c, Qt::Key_Backspace, QStringLiteral("\b"));
+    else if (u == 9)
+        sendKey(c, Qt::Key_Tab, QStringLiteral("\t"));
+    else if (u == 27)
+        sendKey(c, Qt::Key_Escape, QString(QChar(27)));
+    else if (ch.isLetter() && u < 128)
+        sendKey(c, Qt::Key_A + (ch.toUpper().unicode() - 'A'), QString(ch));
+    else if (u < 128)
+        sendKey(c, u, QString(ch)); // digits and ASCII signs have their own code as key
+    else
+        sendKey(c, ch.toUpper().unicode(), QString(ch));
+}
+
+QString Runner::action(const QString& cmd, const ScriptLine& line)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    QString failure;
+
+    if (cmd == QLatin1String("tick")) {
+        if (!need(2))
+            return QStringLiteral("usage: tick T [N]");
+        Timer* timer = form_->t.find(a[1]);
+        if (!timer)
+            return QStringLiteral("no timer %1").arg(a[1]);
+        int n = 1;
+        if (a.size() >= 3 && !toInt(a[2], n))
+            return QStringLiteral("bad count %1").arg(a[2]);
+        for (int i = 0; i < n; ++i) {
+            if (!timer->enabled())
+                return QStringLiteral("%1 is stopped (tick %2 of %3)").arg(a[1]).arg(i + 1).arg(n);
+            timer->fire();
+        }
+        return QString();
+    }
+    if (cmd == QLatin1String("menu")) {
+        if (!need(2))
+            return QStringLiteral("usage: menu N");
+        MenuItem* item = form_->m.find(a[1]);
+        if (!item)
+            return QStringLiteral("no menu item %1").arg(a[1]);
+        if (form_->closed())
+            return QStringLiteral("the window is closed");
+        if (!item->enabled())
+            return QStringLiteral("menu item %1 is disabled").arg(a[1]);
+        if (item->action())
+            item->action()->trigger();
+        else
+            item->click();
+        return QString();
+    }
+    if (cmd == QLatin1String("shot")) {
+        if (!need(2))
+            return QStringLiteral("usage: shot \"file.png\"");
+        form_->flushScreen(true);
+        if (!form_->window().grab().save(a[1]))
+            return QStringLiteral("cannot write %1").arg(a[1]);
+        return QString();
+    }
+
+    if (!need(2))
+        return QStringLiteral("usage: %1 C ...").arg(cmd);
+    Control* c = control(a[1], failure);
+    if (!c)
+        return failure;
+
+    if (cmd == QLatin1String("settext")) {
+        if (!need(3))
+            return QStringLiteral("usage: settext C \"text\"");
+        if (c->kind() != ControlKind::Edit && c->kind() != ControlKind::LabeledEdit)
+            return QStringLiteral("%1 is not an edit").arg(a[1]);
+        auto* edit = static_cast<Edit*>(c);
+        const QString text = a[2];
+        form_->dispatch([edit, text] { edit->setText(text); });
+        return QString();
+    }
+
+    failure = reachable(c);
+    if (!failure.isEmpty())
+        return failure;
+    const QPoint centre(c->width() / 2, c->height() / 2);
+
+    if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) {
+        const Qt::MouseButton b = cmd == QLatin1String("click") ? Qt::LeftButton : Qt::RightButton;
+        sendMouse(Press, c, centre, b);
+        sendMouse(Release, c, centre, b);
+        return QString();
+    }
+    if (cmd == QLatin1String("press") || cmd == QLatin1String("move") || cmd == QLatin1String("release")) {
+        int x = 0, y = 0;
+        if (!need(4) || !toInt(a[2], x) || !toInt(a[3], y))
+            return QStringLiteral("usage: %1 C X Y").arg(cmd);
+        const int kind = cmd == QLatin1String("press") ? Press : cmd == QLatin1String("move") ? Move : Release;
+        sendMouse(kind, c, QPoint(x, y), Qt::LeftButton);
+        return QString();
+    }
+    if (cmd == QLatin1String("type")) {
+        if (!need(3))
+            return QStringLiteral("usage: type C \"text\"");
+        if (c->widget())
+            c->widget()->setFocus(Qt::OtherFocusReason);
+        for (QChar ch : a[2])
+            typeChar(c, ch);
+        return QString();
+    }
+    if (cmd == QLatin1String("key")) {
+        if (!need(3))
+            return QStringLiteral("usage: key C NAME");
+        if (c->widget())
+            c->widget()->setFocus(Qt::OtherFocusReason);
+        const QString k = a[2];
+        if (k == QLatin1String("Enter"))
+            typeChar(c, QChar(13));
+        else if (k == QLatin1String("Backspace"))
+            typeChar(c, QChar(8));
+        else if (k == QLatin1String("Escape"))
+            typeChar(c, QChar(27));
+        else if (k == QLatin1String("Delete"))
+            sendKey(c, Qt::Key_Delete, QString());
+        else if (k.size() == 1)
+            typeChar(c, k[0]);
+        else
+            return QStringLiteral("unknown key %1").arg(k);
+        return QString();
+    }
+    if (cmd == QLatin1String("select")) {
+        if (!need(3))
+            return QStringLiteral("usage: select C \"item\"");
+        if (c->kind() != ControlKind::ComboBox)
+            return QStringLiteral("%1 is not a combo box").arg(a[1]);
+        auto* combo = static_cast<ComboBox*>(c);
+        const int i = int(combo->items().indexOf(a[2]));
+        if (i < 0)
+            return QStringLiteral("%1 has no item %2").arg(a[1], quote(a[2]));
+        if (c->effectivelyEnabled())
+            combo->userChose(i);
+        return QString();
+    }
+    if (cmd == QLatin1String("cell")) {
+        int col = 0, row = 0;
+        if (!need(4) || !toInt(a[2], col) || !toInt(a[3], row))
+            return QStringLiteral("usage: cell C COL ROW");
+        if (c->kind() != ControlKind::Grid)
+            return QStringLiteral("%1 is not a grid").arg(a[1]);
+        auto* grid = static_cast<Grid*>(c);
+        const QRect r = grid->cellRect(col, row);
+        if (r.isEmpty())
+            return QStringLiteral("%1 has no cell %2 %3").arg(a[1]).arg(col).arg(row);
+        sendMouse(Press, c, r.center(), Qt::LeftButton);
+        sendMouse(Release, c, r.center(), Qt::LeftButton);
+        return QString();
+    }
+    return QStringLiteral("unknown command %1").arg(cmd);
+}

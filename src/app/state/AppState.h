@@ -1,0 +1,161 @@
+#pragma once
+#include "Errors.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// An array indexed from 1 to N (index 0 exists and is unused unless a handler
+// says otherwise). An index outside 0..N raises "Range check error" instead of
+// writing outside the array.
+template <class T, int N>
+class Array1 {
+public:
+    static constexpr int Capacity = N;
+    T& operator[](long long i)
+    {
+        check(i);
+        return data_[std::size_t(i)];
+    }
+    const T& operator[](long long i) const
+    {
+        check(i);
+        return data_[std::size_t(i)];
+    }
+    void clear() { std::fill(data_.begin(), data_.end(), T{}); }
+
+private:
+    static void check(long long i)
+    {
+        if (i < 0 || i > N)
+            throw AppError(errtext::RangeCheck);
+    }
+    std::vector<T> data_ = std::vector<T>(std::size_t(N) + 1);
+};
+
+using IntArray20k = Array1<int, 20000>;
+using DoubleArray20k = Array1<double, 20000>;
+using IntArray200k = Array1<int, 200000>;
+using DoubleArray200k = Array1<double, 200000>;
+
+// Every field of the shared state, one line each: kind, name. The list makes
+// both the members and the read access by name; adding a field is one line.
+//   S scalar field of a plain type, A array field
+#define APPSTATE_FIELDS(S, A)                                                   \
+    /* drawing centre */                                                        \
+    S(int, PlaneCentreX)                                                        \
+    S(int, PlaneCentreY)                                                        \
+    /* current figure and its base */                                           \
+    S(QString, FigureName)                                                      \
+    S(double, FigureSize)                                                       \
+    S(int, PolygonSides)                                                        \
+    S(double, BoxLeft)                                                          \
+    S(double, BoxRight)                                                         \
+    S(double, BoxBottom)                                                        \
+    S(double, BoxTop)                                                           \
+    S(double, BaseWidth)                                                        \
+    S(double, BaseHeight)                                                       \
+    S(double, BaseArea)                                                         \
+    S(double, RegionWidth)                                                      \
+    S(double, RegionHeight)                                                     \
+    S(double, PiValue)                                                          \
+    S(int, ClearSeedX)                                                          \
+    S(int, ClearSeedY)                                                          \
+    /* point matrix */                                                          \
+    S(int, PointStep)                                                           \
+    S(int, ScanScale)                                                           \
+    S(int, FigurePoints)                                                        \
+    S(int, BasePoints)                                                          \
+    S(double, AreaByMatrix)                                                     \
+    /* other methods */                                                         \
+    S(double, AreaByMonteCarlo)                                                 \
+    S(double, AreaBySegments)                                                   \
+    S(double, AreaAlt)                                                          \
+    S(double, SegSumFigure)                                                     \
+    S(double, SegSumBase)                                                       \
+    S(int, McPointCount)                                                        \
+    A(DoubleArray20k, McPointX)                                                 \
+    A(DoubleArray20k, McPointY)                                                 \
+    A(DoubleArray20k, McLowY)                                                   \
+    A(DoubleArray20k, McHighY)                                                  \
+    /* measurement series and comparison */                                     \
+    S(int, MeasureCount)                                                        \
+    S(double, AreaSum)                                                          \
+    S(double, ZeroedMean)                                                       \
+    S(int, MatrixDone)                                                          \
+    S(int, MonteCarloDone)                                                      \
+    S(int, SegmentsDone)                                                        \
+    S(int, MethodsDone)                                                         \
+    S(int, ResultRows)                                                          \
+    S(int, ZeroedRows)                                                          \
+    S(int, ResultIndex)                                                         \
+    S(int, ResultFlag)                                                          \
+    A(IntArray20k, MeasureBasePoints)                                           \
+    A(IntArray20k, MeasureFigurePoints)                                         \
+    A(DoubleArray20k, MeasureRatio)                                             \
+    A(DoubleArray20k, MeasureArea)                                              \
+    A(DoubleArray20k, MeasureSegSumBase)                                        \
+    A(DoubleArray20k, MeasureSegSumFigure)                                      \
+    /* functions and their tabulation */                                        \
+    S(double, ArgStart)                                                         \
+    S(double, ArgEnd)                                                           \
+    S(double, ArgStep)                                                          \
+    S(double, FillLeft)                                                         \
+    S(double, FillRight)                                                        \
+    S(double, RootTolerance)                                                    \
+    S(int, TabCount)                                                            \
+    S(int, TabPointsTotal)                                                      \
+    A(DoubleArray20k, ValuesF1)                                                 \
+    A(DoubleArray20k, ValuesF2)                                                 \
+    A(DoubleArray20k, ArgsF1)                                                   \
+    A(DoubleArray20k, ArgsF2)                                                   \
+    A(DoubleArray200k, TabX1)                                                   \
+    A(DoubleArray200k, TabX2)                                                   \
+    A(IntArray20k, FillLineX1)                                                  \
+    A(IntArray20k, FillLineX2)                                                  \
+    A(IntArray20k, FillLineY1)                                                  \
+    A(IntArray20k, FillLineY2)                                                  \
+    A(DoubleArray200k, FillLineTopY)                                            \
+    A(DoubleArray200k, FillLineBottomY)                                         \
+    S(int, FillLineCount)                                                       \
+    /* input */                                                                 \
+    S(int, ActiveField)                                                         \
+    S(QString, InputText)                                                       \
+    S(QString, SidesText)                                                       \
+    S(QString, PolySizeText)                                                    \
+    /* hand drawing */                                                          \
+    A(IntArray200k, ContourX)                                                   \
+    A(IntArray200k, ContourY)                                                   \
+    S(bool, DragActive)                                                         \
+    /* other */                                                                 \
+    S(QString, AuthorName)                                                      \
+    S(std::uint32_t, RandomSeed)
+
+// A field's value as read by name: numbers, texts and flags.
+using StateValue = std::variant<double, QString, bool>;
+
+// The shared state of the window: every handler reads and writes it, and
+// nothing else carries meaning between handlers. All fields start as zero,
+// 0.0, false or empty.
+struct AppState {
+#define APPSTATE_SCALAR(type, name) type name{};
+#define APPSTATE_ARRAY(type, name) type name;
+    APPSTATE_FIELDS(APPSTATE_SCALAR, APPSTATE_ARRAY)
+#undef APPSTATE_SCALAR
+#undef APPSTATE_ARRAY
+
+    // The value of field `name` (element `index` for arrays); nothing when
+    // there is no such field, the index is missing for an array or given for
+    // a scalar, or lies outside the array.
+    std::optional<StateValue> field(std::string_view name, std::optional<long long> index = {}) const;
+    // Whether the named field exists (arrays and scalars alike).
+    bool hasField(std::string_view name) const;
+};
+
+// The one random generator of the program: seed := seed * 134775813 + 1
+// (mod 2^32), result seed / 2^32. Seeded 0 at start and never re-seeded.
+double NextRandom(std::uint32_t& seed);
+inline double NextRandom(AppState& s) { return NextRandom(s.RandomSeed); }

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+// An error that ends the running handler and is shown in the standard error
+// box with its message. Conversion, floating-point and range errors carry the
+// exact texts the user sees.
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(const QString& message)
+        : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+namespace errtext {
+inline const char* const InvalidOp = "Invalid floating point operation";
+inline const char* const ZeroDivide = "Floating point division by zero";
+inline const char* const Overflow = "Floating point overflow";
+inline const char* const DivByZero = "Division by zero";
+inline const char* const RangeCheck = "Range check error";
+inline const char* const NotAFloat = "'%1' is not a valid floating point value";
+inline const char* const NotAnInteger = "'%1' is not a valid integer value";
+} // namespace errtext
+
+// Closing the window while a handler pumps events unwinds that handler; the
+// dispatcher swallows it silently.
+struct WindowClosed {};

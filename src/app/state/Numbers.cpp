@@ -1,0 +1,279 @@
+#include "Numbers.h"
+#include "Errors.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+[[noreturn]] void invalidOp() { throw AppError(errtext::InvalidOp); }
+
+// The decimal digits of |v| (no leading zeros, at least one digit) and the
+// position of the decimal point: |v| = 0.<digits> * 10^exponent. The value is
+// first rounded to 18 significant digits, as the platform's conversion does.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+    bool negative = false;
+    bool zero() const { return digits.empty(); }
+};
+
+Decimal toDecimal(double v)
+{
+    Decimal d;
+    d.negative = std::signbit(v);
+    v = std::fabs(v);
+    if (v == 0.0)
+        return d;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17e", v); // 18 significant digits, correctly rounded
+    std::string s(buf);
+    const auto e = s.find('e');
+    std::string mant = s.substr(0, e);
+    int exp10 = std::atoi(s.c_str() + e + 1);
+    for (char c : mant)
+        if (c >= '0' && c <= '9')
+            d.digits.push_back(c);
+    d.exponent = exp10 + 1;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// Keep n significant digits, rounding half away from zero.
+void roundTo(Decimal& d, int n)
+{
+    if (d.zero())
+        return;
+    if (n < 0) {
+        d.digits.clear();
+        return;
+    }
+    if (int(d.digits.size()) <= n)
+        return;
+    const bool up = d.digits[n] >= '5';
+    d.digits.resize(n);
+    if (up) {
+        int i = n - 1;
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            d.exponent += 1;
+            d.digits.pop_back();
+            if (n == 0) { // rounding 0.5 at position 0 gives one digit
+                d.digits = "1";
+            }
+        } else {
+            d.digits[i] += 1;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+}
+
+char digitAt(const Decimal& d, int i) { return i >= 0 && i < int(d.digits.size()) ? d.digits[i] : '0'; }
+
+// Scientific form of the general format: mantissa without trailing zeros,
+// "E", the exponent with a minus when negative.
+QString scientific(const Decimal& d)
+{
+    QString s;
+    if (d.negative)
+        s += '-';
+    s += QChar(d.digits[0]);
+    if (d.digits.size() > 1) {
+        s += QChar(DecimalSeparator);
+        s += QString::fromStdString(d.digits.substr(1));
+    }
+    s += 'E';
+    s += QString::number(d.exponent - 1);
+    return s;
+}
+
+QString special(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+}
+
+} // namespace
+
+std::int64_t Round(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 9.2233720368547758e18)
+        invalidOp();
+    return static_cast<std::int64_t>(std::nearbyint(v)); // default mode: halves to even
+}
+
+int RoundInt(double v)
+{
+    const std::int64_t r = Round(v);
+    if (r > INT32_MAX || r < INT32_MIN)
+        invalidOp();
+    return int(r);
+}
+
+std::int64_t Trunc(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 9.2233720368547758e18)
+        invalidOp();
+    return static_cast<std::int64_t>(v);
+}
+
+double Checked(double result)
+{
+    if (std::isnan(result))
+        throw AppError(errtext::InvalidOp);
+    if (std::isinf(result))
+        throw AppError(errtext::Overflow);
+    return result;
+}
+
+double Divide(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        invalidOp();
+    if (b == 0.0) {
+        if (a == 0.0)
+            invalidOp();
+        throw AppError(errtext::ZeroDivide);
+    }
+    return Checked(a / b);
+}
+
+double SqrtChecked(double v)
+{
+    if (std::isnan(v) || v < 0)
+        invalidOp();
+    return std::sqrt(v);
+}
+
+QString Fixed(double v, int precision, int digits)
+{
+    if (!std::isfinite(v))
+        return special(v);
+    Decimal d = toDecimal(v);
+    roundTo(d, std::min(precision, d.exponent + digits));
+    if (d.zero())
+        d.negative = false;
+    if (!d.zero() && d.exponent > precision)
+        return scientific(d);
+    QString s;
+    if (d.negative)
+        s += '-';
+    if (d.zero() || d.exponent <= 0)
+        s += '0';
+    else
+        for (int i = 0; i < d.exponent; ++i)
+            s += QChar(digitAt(d, i));
+    if (digits > 0) {
+        s += QChar(DecimalSeparator);
+        for (int i = 0; i < digits; ++i)
+            s += QChar(d.zero() ? '0' : digitAt(d, d.exponent + i));
+    }
+    return s;
+}
+
+QString F(double v, int d) { return Fixed(v, 4, d); }
+
+QString R(double v) { return Fixed(v, 2, 3); }
+
+QString G(double v)
+{
+    if (!std::isfinite(v))
+        return special(v);
+    Decimal d = toDecimal(v);
+    roundTo(d, 15);
+    if (d.zero())
+        return QStringLiteral("0");
+    if (d.exponent > 15 || d.exponent < -4)
+        return scientific(d);
+    QString s;
+    if (d.negative)
+        s += '-';
+    if (d.exponent <= 0)
+        s += '0';
+    else
+        for (int i = 0; i < d.exponent; ++i)
+            s += QChar(digitAt(d, i));
+    if (int(d.digits.size()) > d.exponent) {
+        s += QChar(DecimalSeparator);
+        for (int i = d.exponent; i < int(d.digits.size()); ++i)
+            s += QChar(digitAt(d, i));
+    }
+    return s;
+}
+
+QString I(std::int64_t v) { return QString::number(v); }
+
+bool TryStrToFloat(const QString& text, double& out)
+{
+    const QString t = text.trimmed();
+    std::string s;
+    int i = 0;
+    const int n = int(t.size());
+    auto at = [&](int k) { return k < n ? t[k].unicode() : char16_t(0); };
+    if (at(i) == u'+' || at(i) == u'-')
+        s.push_back(char(t[i++].unicode()));
+    int mantDigits = 0;
+    while (at(i) >= u'0' && at(i) <= u'9') {
+        s.push_back(char(at(i++)));
+        ++mantDigits;
+    }
+    if (at(i) == DecimalSeparator) {
+        s.push_back('.');
+        ++i;
+        while (at(i) >= u'0' && at(i) <= u'9') {
+            s.push_back(char(at(i++)));
+            ++mantDigits;
+        }
+    }
+    if (mantDigits == 0)
+        return false;
+    if (at(i) == u'e' || at(i) == u'E') {
+        s.push_back('e');
+        ++i;
+        if (at(i) == u'+' || at(i) == u'-')
+            s.push_back(char(t[i++].unicode()));
+        int expDigits = 0;
+        while (at(i) >= u'0' && at(i) <= u'9') {
+            s.push_back(char(at(i++)));
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (!std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+double StrToFloat(const QString& text)
+{
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        throw AppError(QString::fromUtf8(errtext::NotAFloat).arg(text));
+    return v;
+}
+
+int StrToInt(const QString& text)
+{
+    bool ok = false;
+    const QString t = text.trimmed();
+    const int v = t.toInt(&ok, 10);
+    if (!ok)
+        throw AppError(QString::fromUtf8(errtext::NotAnInteger).arg(text));
+    return v;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include "Canvas.h"
+
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <vector>
+
+// The window surface that the counting methods read. It lives in memory, so
+// that no screen scaling, other window or missing display changes a count.
+//
+// - The base image holds the window background with every visible graphic
+//   control (pictures, shapes) drawn in z-order; a composer supplied by the
+//   window paints it, one rectangle at a time.
+// - The display image is the base image plus what handlers paint directly.
+//   Direct paint is clipped to the client area and never lands under a
+//   visible windowed control (the occluders).
+// - Repainting an area copies the base image back there, erasing direct paint.
+class WindowSurface {
+public:
+    using Composer = std::function<void(QImage& base, const QRect& area)>;
+
+    WindowSurface(int width, int height);
+
+    void setComposer(Composer c) { composer_ = std::move(c); }
+    void resize(int width, int height);
+    int width() const { return display_.width(); }
+    int height() const { return display_.height(); }
+
+    // The graphic controls in `area` changed: rebuild the base there and show it.
+    void recompose(const QRect& area);
+    // Copy the base image back into the display image in `area`.
+    void repaint(const QRect& area);
+    // Rebuild and repaint everything.
+    void refresh();
+
+    // The rectangles of the visible windowed controls on the window.
+    void setOccluders(const std::vector<QRect>& rects);
+    bool occluded(int x, int y) const;
+
+    // What the counting methods see: the display pixel, or NoColor outside
+    // the client area and under a windowed control.
+    Color readPixel(int x, int y) const;
+
+    // Direct paint on the display image.
+    Canvas& canvas() { return canvas_; }
+
+    const QImage& display() const { return display_; }
+    const QImage& base() const { return base_; }
+
+    // The area changed on screen since the last call (for the widget's update).
+    QRect takeChanged();
+
+private:
+    void noteChanged(const QRect& r) { changed_ |= r; }
+
+    QImage base_;
+    QImage display_;
+    std::vector<std::uint8_t> mask_;
+    std::vector<QRect> occluders_;
+    Canvas canvas_;
+    Composer composer_;
+    QRect changed_;
+};
