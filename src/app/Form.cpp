@@ -94,7 +94,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
 TForm1::TForm1(Platform& p)
     : platform(p), surface(DesignClientWidth, ClientHeight), window_(std::make_unique<MainWindow>(*this)),
       client_(new ClientArea(*this)), controls_(std::make_unique<Controls>(*this)), w(*controls_), t(p, *this),
-      m(*this), d(*this)
+      m(*this), d(*this), Parser1([this] { return NextRandom(s); }), Parser2([this] { return NextRandom(s); })
 {
     window_->setCentralWidget(client_);
     client_->setFixedSize(DesignClientWidth, ClientHeight);
@@ -103,8 +103,8 @@ TForm1::TForm1(Platform& p)
     surface.setComposer([this](QImage& base, const QRect& area) { compose(base, area); });
     updateOccluders();
     surface.refresh();
-    shell_ = std::make_unique<Shell>(*this);
-    dispatch([this] { shell_->FormCreate(); });
+    shell = std::make_unique<Shell>(*this);
+    dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
 }
@@ -112,7 +112,7 @@ TForm1::TForm1(Platform& p)
 TForm1::~TForm1()
 {
     closed_ = true;
-    shell_.reset();
+    shell.reset();
     controls_.reset();
 }
 

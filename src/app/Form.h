@@ -4,6 +4,7 @@
 #include "Menu.h"
 #include "Platform.h"
 #include "Timers.h"
+#include "expr/Parser.h"
 #include "state/AppState.h"
 #include "surface/WindowSurface.h"
 
@@ -67,6 +68,14 @@ public:
     Timers t;
     MainMenu m;
     DrawingSurface d;
+    // The parsers of the first and the second function; RND draws from the
+    // one generator of the shared state.
+    TParser Parser1;
+    TParser Parser2;
+
+    // The subsystems, each owning the handlers of its controls. Later
+    // subsystems call earlier ones through these.
+    std::unique_ptr<Shell> shell;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }
@@ -110,5 +119,4 @@ private:
     bool doubleBuffered_ = false;
     int depth_ = 0;
     Control* pressed_ = nullptr;
-    std::unique_ptr<Shell> shell_;
 };

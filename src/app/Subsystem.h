@@ -11,6 +11,9 @@ public:
     virtual ~Subsystem() = default;
 
 protected:
+    // A modal message box with OK.
+    void ShowMessage(const QString& text) { f.platform.messageBox(text); }
+
     TForm1& f;
     Controls& w;
     AppState& s;

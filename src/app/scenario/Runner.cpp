@@ -1,11 +1,11 @@
 #include "Runner.h"
 #include "Form.h"
+#include "InputEvents.h"
 #include "state/FigureKind.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTest>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -53,6 +53,7 @@ bool Runner::runFile(const QString& path)
     platform_ = std::make_unique<ScriptPlatform>();
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
+    mouse_ = std::make_unique<SyntheticMouse>(&form_->window());
     bool passed = true;
     for (int i = 0; i < lines.size(); ++i) {
         QString error;
@@ -77,6 +78,7 @@ bool Runner::runFile(const QString& path)
         std::printf("%s:%d: unread %s box: %s\n", qPrintable(path), int(lines.size()),
                     box.error ? "error" : "message", qPrintable(quote(box.text)));
     }
+    mouse_.reset();
     form_.reset();
     platform_.reset();
     std::fflush(stdout);
@@ -113,44 +115,13 @@ QString Runner::run(const ScriptLine& line)
 void Runner::sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button)
 {
     QMainWindow& win = form_->window();
-    const QPoint clientPoint = c->isGraphic() ? c->windowRect().topLeft() + at : QPoint();
-    const QPoint winPoint = c->isGraphic() ? form_->client().mapTo(&win, clientPoint) : c->widget()->mapTo(&win, at);
-    QWindow* handle = win.windowHandle();
+    const QPoint winPoint = c->isGraphic() ? form_->client().mapTo(&win, c->windowRect().topLeft() + at)
+                                           : c->widget()->mapTo(&win, at);
     switch (kind) {
-    case Press: QTest::mousePress(handle, button, Qt::NoModifier, winPoint); break;
-    case Move: QTest::mouseMove(handle, winPoint); break;
-    case Release: QTest::mouseRelease(handle, button, Qt::NoModifier, winPoint); break;
+    case Press: mouse_->press(winPoint, button); break;
+    case Move: mouse_->move(winPoint); break;
+    case Release: mouse_->release(winPoint, button); break;
     }
-}
-
-void Runner::sendKey(Control* c, int key, const QString& text)
-{
-    QWidget* target = c->widget();
-    if (!target)
-        return;
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &up);
-}
-
-void Runner::typeChar(Control* c, QChar ch)
-{
-    const ushort u = ch.unicode();
-    if (u == 13)
-        sendKey(c, Qt::Key_Return, QStringLiteral("\r"));
-    else if (u == 8)
-        sendKey(c, Qt::Key_Backspace, QStringLiteral("\b"));
-    else if (u == 9)
-        sendKey(c, Qt::Key_Tab, QStringLiteral("\t"));
-    else if (u == 27)
-        sendKey(c, Qt::Key_Escape, QString(QChar(27)));
-    else if (ch.isLetter() && u < 128)
-        sendKey(c, Qt::Key_A + (ch.toUpper().unicode() - 'A'), QString(ch));
-    else if (u < 128)
-        sendKey(c, u, QString(ch)); // digits and ASCII signs have their own code as key
-    else
-        sendKey(c, ch.toUpper().unicode(), QString(ch));
 }
 
 QString Runner::action(const QString& cmd, const ScriptLine& line)
@@ -242,7 +213,7 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
         if (c->widget())
             c->widget()->setFocus(Qt::OtherFocusReason);
         for (QChar ch : a[2])
-            typeChar(c, ch);
+            typeCharacter(c->widget(), ch);
         return QString();
     }
     if (cmd == QLatin1String("key")) {
@@ -252,15 +223,15 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
             c->widget()->setFocus(Qt::OtherFocusReason);
         const QString k = a[2];
         if (k == QLatin1String("Enter"))
-            typeChar(c, QChar(13));
+            typeCharacter(c->widget(), QChar(13));
         else if (k == QLatin1String("Backspace"))
-            typeChar(c, QChar(8));
+            typeCharacter(c->widget(), QChar(8));
         else if (k == QLatin1String("Escape"))
-            typeChar(c, QChar(27));
+            typeCharacter(c->widget(), QChar(27));
         else if (k == QLatin1String("Delete"))
-            sendKey(c, Qt::Key_Delete, QString());
+            sendKey(c->widget(), Qt::Key_Delete, QString());
         else if (k.size() == 1)
-            typeChar(c, k[0]);
+            typeCharacter(c->widget(), k[0]);
         else
             return QStringLiteral("unknown key %1").arg(k);
         return QString();

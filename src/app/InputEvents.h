@@ -1,0 +1,33 @@
+#pragma once
+#include <QEvent>
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+// Input as the window system delivers it to the top-level window, which
+// passes it to the widget under the pointer (or to the one holding the
+// mouse). Used to drive the window headless: no moves are added before a
+// press and no double clicks are made up.
+class SyntheticMouse {
+public:
+    explicit SyntheticMouse(QWidget* window) : window_(window) {}
+    void press(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton);
+    void move(QPoint windowPos);
+    void release(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton);
+    void click(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton)
+    {
+        press(windowPos, b);
+        release(windowPos, b);
+    }
+
+private:
+    void send(QEvent::Type type, QPoint windowPos, Qt::MouseButton b);
+    QWidget* window_;
+    Qt::MouseButtons held_;
+};
+
+// One key to a widget: key down with its character, then key up.
+void sendKey(QWidget* target, int key, const QString& text);
+// The key of a character as the keyboard reports it (Enter, Backspace, ...).
+void typeCharacter(QWidget* target, QChar ch);

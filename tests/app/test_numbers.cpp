@@ -1,0 +1,131 @@
+// Rounding, the random generator, number texts and number conversion.
+#include "state/AppState.h"
+#include "state/Errors.h"
+#include "state/Numbers.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+template <class F>
+std::string errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+} // namespace
+
+TEST(Random, FirstValuesFromProgramStart)
+{
+    std::uint32_t seed = 0;
+    // seed 1, then 1 * 134775813 + 1, then that * 134775813 + 1 (mod 2^32).
+    EXPECT_DOUBLE_EQ(NextRandom(seed), 2.3283064365386963e-10);
+    EXPECT_EQ(seed, 1u);
+    EXPECT_DOUBLE_EQ(NextRandom(seed), 0.031379939522594213);
+    EXPECT_EQ(seed, 134775814u);
+    EXPECT_DOUBLE_EQ(NextRandom(seed), 0.8610484672244638);
+}
+
+TEST(Random, StaysInUnitIntervalAcrossTheWrap)
+{
+    std::uint32_t seed = 0xFFFFFFFFu;
+    for (int i = 0; i < 1000; ++i) {
+        const double r = NextRandom(seed);
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+}
+
+TEST(Round, HalvesGoToEven)
+{
+    const struct {
+        double v;
+        std::int64_t r;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {914.5, 914},
+                 {3.4999, 3}, {3.5001, 4}, {-3.7, -4}, {241.5, 242}, {1e15 + 0.5, 1000000000000000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Round(c.v), c.r) << c.v;
+}
+
+TEST(Round, NonFiniteOrHugeIsAnInvalidOperation)
+{
+    EXPECT_EQ(errorOf([] { Round(NAN); }), "Invalid floating point operation");
+    EXPECT_EQ(errorOf([] { Round(INFINITY); }), "Invalid floating point operation");
+    EXPECT_EQ(errorOf([] { Round(1e19); }), "Invalid floating point operation");
+    EXPECT_EQ(errorOf([] { RoundInt(3e9); }), "Invalid floating point operation");
+    EXPECT_EQ(Trunc(-2.9), -2);
+}
+
+TEST(NumberTexts, FixedWithFourSignificantDigits)
+{
+    const struct {
+        double v;
+        int d;
+        const char* text;
+    } cases[] = {
+        {3.14159, 3, "3,142"},   {12.5664, 3, "12,570"}, {0.33333, 3, "0,333"}, {12.5664, 5, "12,57000"},
+        {12.3456, 3, "12,350"},  {16, 3, "16,000"},      {0, 3, "0,000"},       {-2.5, 1, "-2,5"},
+        {0.0006, 3, "0,001"},    {0.0004, 3, "0,000"},   {-0.0004, 3, "0,000"}, {9.99951, 3, "10,000"},
+        {999.95, 2, "1000,00"},  {1234.5678, 0, "1235"}, {0.12345, 6, "0,123500"}, {3.1415, 4, "3,1420"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(F(c.v, c.d).toStdString(), c.text) << c.v << " d=" << c.d;
+    // From 10 000 upwards the exponent form.
+    EXPECT_TRUE(F(12345.6, 3).contains('E'));
+    EXPECT_TRUE(F(9999.5, 3).contains('E')); // rounds to 10 000
+    EXPECT_FALSE(F(9999.4, 3).contains('E'));
+}
+
+TEST(NumberTexts, TwoSignificantDigitsWithThreeDecimals)
+{
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {{1.4142, "1,400"}, {-0.5, "-0,500"}, {0.0123, "0,012"}, {-3, "-3,000"},
+                 {2.456, "2,500"},  {3, "3,000"},     {5, "5,000"},      {-4.96, "-5,000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(R(c.v).toStdString(), c.text) << c.v;
+}
+
+TEST(NumberTexts, GeneralForm)
+{
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {{0.5, "0,5"},        {3.1415, "3,1415"},   {16, "16"},          {-7, "-7"},
+                 {0.1 + 0.2, "0,3"},  {1e-5, "0,00001"},    {1e-6, "1E-6"},      {1.5e20, "1,5E20"},
+                 {0, "0"},            {123456789012345.0, "123456789012345"},
+                 {1234567890123456.0, "1,23456789012346E15"}, {2.0 / 3.0, "0,666666666666667"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(G(c.v).toStdString(), c.text) << c.v;
+}
+
+TEST(NumberConversion, CommaNumbersWithBlanksSignAndExponent)
+{
+    const struct {
+        const char* text;
+        double v;
+    } ok[] = {{"2,5", 2.5}, {" -3 ", -3}, {"+4", 4}, {",5", 0.5}, {"5,", 5}, {"1e2", 100}, {"1,5E-1", 0.15}};
+    for (const auto& c : ok)
+        EXPECT_DOUBLE_EQ(StrToFloat(QString::fromUtf8(c.text)), c.v) << c.text;
+    for (const char* bad : {"", "2.5", ",", "-", "1e", "x^2", "1,2,3", "3 4", "1e400"})
+        EXPECT_EQ(errorOf([&] { StrToFloat(QString::fromUtf8(bad)); }),
+                  std::string("'") + bad + "' is not a valid floating point value");
+}
+
+TEST(FloatingPoint, FaultsRaiseThePlatformErrors)
+{
+    EXPECT_EQ(errorOf([] { Divide(1, 0); }), "Floating point division by zero");
+    EXPECT_EQ(errorOf([] { Divide(-1, 0); }), "Floating point division by zero");
+    EXPECT_EQ(errorOf([] { Divide(0, 0); }), "Invalid floating point operation");
+    EXPECT_EQ(errorOf([] { Divide(1e308, 1e-308); }), "Floating point overflow");
+    EXPECT_EQ(errorOf([] { SqrtChecked(-1); }), "Invalid floating point operation");
+    EXPECT_DOUBLE_EQ(Divide(3, 4), 0.75);
+    EXPECT_DOUBLE_EQ(Divide(1e-300, 1e10), 1e-310); // underflow is silent
+}
