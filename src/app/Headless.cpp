@@ -21,6 +21,13 @@ void prepareHeadless()
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // No session bus is wanted for a headless run.
+    // No session bus is wanted for a headless run, and a private runtime
+    // directory keeps Qt from complaining about a missing one.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/areameter-runtime-%1").arg(getuid());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
 }
