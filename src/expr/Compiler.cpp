@@ -104,14 +104,15 @@ private:
     std::vector<std::uint16_t> leftForms_, rightList_, rightAt_;
     std::vector<int> anchors_;
 
-    Slot table_[MaxLevel + 1][MaxPosition + 1];
+    // table_[level][position - 1]; a level holds its used positions only
+    std::vector<Slot> table_[MaxLevel + 1];
     int used_[MaxLevel + 1] = {};
     int deepest_ = 0;
     std::vector<double> cells_;
 };
 
-template <class Map> std::vector<std::string> keys(const Map& m) {
-    std::vector<std::string> out;
+template <class Map> std::vector<std::string_view> keys(const Map& m) {
+    std::vector<std::string_view> out;
     out.reserve(m.size());
     for (const auto& kv : m) out.push_back(kv.first);
     return out;
@@ -291,7 +292,7 @@ void Compilation::classify(int s, int e, Term& term) {
 }
 
 void Compilation::deliver(int level, int position, int side, Operand operand) {
-    Slot& slot = table_[level][position];
+    Slot& slot = table_[level][position - 1];
     (side == 1 ? slot.a : slot.b) = operand;
 }
 
@@ -314,7 +315,8 @@ void Compilation::expand(int s, int e, int level, int position, int side) {
     if (child > deepest_) deepest_ = child;
     const int at = used_[child] + 1;
     if (at > MaxPosition) throw EExpressionTooComplex();
-    Slot& slot = table_[child][at];
+    table_[child].emplace_back();
+    Slot& slot = table_[child].back();
     slot.code = term.code;
     slot.routine = term.routine;
     slot.result = newCell(0.0);
@@ -336,6 +338,7 @@ std::unique_ptr<Program> Compilation::run() {
     s = root.a;
     e = root.b;
     used_[0] = 1;
+    table_[0].emplace_back(); // the placeholder that receives the root's value
     expand(s, e, 0, 1, 1);
 
     auto program = std::make_unique<Program>();
@@ -343,13 +346,13 @@ std::unique_ptr<Program> Compilation::run() {
     double* base = program->cells.data();
     auto pointer = [base](const Operand& o) -> double* { return o.variable ? o.variable : base + o.cell; };
     if (deepest_ == 0) {
-        program->single = pointer(table_[0][1].a);
+        program->single = pointer(table_[0][0].a);
         program->result = program->single;
         return program;
     }
     for (int level = deepest_; level >= 1; --level) {
         for (int p = 1; p <= used_[level]; ++p) {
-            const Slot& slot = table_[level][p];
+            const Slot& slot = table_[level][p - 1];
             Operation op;
             op.code = slot.code;
             op.routine = slot.routine;

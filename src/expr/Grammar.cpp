@@ -7,16 +7,22 @@
 
 namespace exprdetail {
 
-NameIndex::NameIndex(const std::vector<std::string>& names) : names_(names) {
-    for (int i = 0; i < static_cast<int>(names_.size()); ++i)
-        if (!names_[i].empty()) byFirst_[static_cast<unsigned char>(names_[i][0])].push_back(i);
+NameIndex::NameIndex(std::vector<std::string_view> names) {
+    for (int i = 0; i < static_cast<int>(names.size()); ++i)
+        if (!names[i].empty()) names_.emplace_back(names[i], i);
+    std::stable_sort(names_.begin(), names_.end(), [](const auto& a, const auto& b) {
+        return static_cast<unsigned char>(a.first[0]) < static_cast<unsigned char>(b.first[0]);
+    });
+    for (const auto& nm : names_) ++start_[static_cast<unsigned char>(nm.first[0]) + 1];
+    for (int c = 0; c < 256; ++c) start_[c + 1] += start_[c];
 }
 
 bool NameIndex::contains(std::string_view t, int& index) const {
     if (t.empty()) return false;
-    for (int idx : byFirst_[static_cast<unsigned char>(t[0])])
-        if (names_[idx] == t) {
-            index = idx;
+    const unsigned char c = static_cast<unsigned char>(t[0]);
+    for (int idx = start_[c]; idx < start_[c + 1]; ++idx)
+        if (names_[idx].first == t) {
+            index = names_[idx].second;
             return true;
         }
     return false;

@@ -43,22 +43,24 @@ enum Form : std::uint16_t {
 };
 
 // Names grouped by their first character, for matching at a text position.
+// Views into the caller's names, which must outlive the index.
 class NameIndex {
 public:
-    explicit NameIndex(const std::vector<std::string>& names);
+    explicit NameIndex(std::vector<std::string_view> names);
     template <class F> void forEachAt(std::string_view t, int k, int limit, F&& f) const {
-        for (int idx : byFirst_[static_cast<unsigned char>(t[k])]) {
-            const std::string& nm = names_[idx];
+        const unsigned char c = static_cast<unsigned char>(t[k]);
+        for (int idx = start_[c]; idx < start_[c + 1]; ++idx) {
+            const std::string_view nm = names_[idx].first;
             const int len = static_cast<int>(nm.size());
-            if (k + len <= limit && t.compare(k, len, nm) == 0) f(idx, k + len);
+            if (k + len <= limit && t.compare(k, len, nm) == 0) f(names_[idx].second, k + len);
         }
     }
+    // The position in the caller's list of the name equal to t.
     bool contains(std::string_view t, int& index) const;
-    const std::string& name(int i) const { return names_[i]; }
 
 private:
-    std::vector<std::string> names_;
-    std::vector<int> byFirst_[256];
+    std::vector<std::pair<std::string_view, int>> names_; // sorted by first character
+    int start_[257] = {};
 };
 
 class Grammar {
