@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "Shell.h"
+#include "entry/Entry.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -104,6 +105,7 @@ TForm1::TForm1(Platform& p)
     updateOccluders();
     surface.refresh();
     shell = std::make_unique<Shell>(*this);
+    entry = std::make_unique<Entry>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());

@@ -13,6 +13,7 @@
 
 class TForm1;
 class Shell;
+class Entry;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -76,6 +77,7 @@ public:
     // The subsystems, each owning the handlers of its controls. Later
     // subsystems call earlier ones through these.
     std::unique_ptr<Shell> shell;
+    std::unique_ptr<Entry> entry;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }

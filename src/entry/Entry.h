@@ -1,0 +1,80 @@
+#pragma once
+#include "Subsystem.h"
+
+#include <QString>
+
+// Entry of a curve-bounded figure and the keypad of the standard figures.
+//
+// The on-screen keypad (digits, "Delete", "Ввод"; operators, function keys
+// and the function chooser) writes into the field named by the stage counter
+// `ActiveField`: each key appends its caption to the buffer `InputText` and
+// writes the whole buffer into that field. Fields 1 to 6 are the two formulas,
+// the argument range and the fill limits (`Edit1` to `Edit6`); fields 7 to 14
+// are the size and side-count fields of the standard figures. The physical
+// keyboard types into the focused edit instead, each edit with its own key
+// filter and Enter.
+//
+// The numbers are checked when they are committed: by the on-screen Enter,
+// which reports in the error panel `Panel5`, or by the physical Enter, which
+// reports in a message box. Formulas are not checked here; plotting compiles
+// them.
+class Entry : public Subsystem {
+public:
+    explicit Entry(TForm1& form);
+
+    // The keys of the keypads, by their captions.
+    enum class KeyKind {
+        Zero,    // "0": fields 1 to 6
+        Digit,   // "1" to "9": every field; they also wake the Enter key
+        Comma,   // ",": fields 1 to 6
+        Formula, // operators and function keys: fields 1 to 6
+    };
+    void KeyClick(Label& key, KeyKind kind);
+
+    void Label134Click(); // "Delete"
+    void Label132Click(); // "Ввод"
+    void Label22Click();  // "Создать f(x ) или удалить  "
+    void Label7Click();   // "Пример функций"
+    void CBfChange();
+
+    // The physical keyboard in the entry strip.
+    void Edit1KeyDown(int& key);
+    void Edit1KeyPress(QChar& key);
+    void Edit1Change();
+    void Edit2KeyDown(int& key);
+    void Edit2Change();
+    void Edit3KeyDown(int& key);
+    void Edit4KeyDown(int& key);
+    void Edit5KeyDown(int& key);
+    void Edit6KeyDown(int& key);
+    void LimitKeyPress(QChar& key); // Edit3 to Edit6
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+    void Edit6Change();
+
+    void Button1Click(); // "Ok" of the error panel
+
+private:
+    Edit& entryEdit(int field);
+    void writeSizeField(int field, const QString& caption);
+    // The checks of the on-screen Enter for the numeric stages 4 to 7.
+    void commitOnScreen();
+    void showInputError(const QString& message);
+};
+
+// Texts of the entry's checks.
+namespace entrytext {
+inline constexpr const char* StartBelowScreen =
+    "Начальное значение аргумента не должно быть меньше левой границы графического экрана, т.е. -5";
+inline constexpr const char* EndBeyondScreen =
+    "Конечное значение аргумента не должно быть больше правой границы графического экрана, т.е. 5";
+inline constexpr const char* LeftBelowStart =
+    "Левая граница создаваемой фигуры не должна быть меньше начального значения аргумента функций, т.е., меньше  ";
+inline constexpr const char* RightBeyondEnd =
+    "Правая граница создаваемой фигуры не должна быть больше конечного значения аргумента функций,т.е., больше  ";
+inline constexpr const char* BadStart = "Допущена ошибка ввода начального значения аргумента.";
+inline constexpr const char* BadEnd = "Допущена ошибка ввода конечного значения аргумента.";
+inline constexpr const char* BadLeft = "Допущена ошибка левого предела заливки.";
+inline constexpr const char* BadRight = "Допущена ошибка ввода правого предела заливки.";
+} // namespace entrytext
