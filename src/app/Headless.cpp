@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -12,11 +13,13 @@ void prepareHeadless()
     if (!platform.isEmpty() && platform != "offscreen")
         return;
     const QString path = QDir::tempPath() + QStringLiteral("/areameter-offscreen-%1.json").arg(getuid());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Tests run in parallel processes: the file is replaced atomically, so a
+    // reader never sees it half written.
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
         f.write(R"({"windowFrameMargins": false, "screens": [{"name": "OFF", "x": 0, "y": 0, )"
                 R"("width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        f.close();
+        f.commit();
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
