@@ -27,15 +27,16 @@ struct Binary {
     const char* op;
     OpCode code;
     std::uint16_t left, right;
+    FormClass rightClass; // the narrowest class holding the right forms
 };
 constexpr Binary Binaries[] = {
-    {"+", OpAdd, AddLeft, Atoms | FSum | FDiff | FProd | FDivF | FModF | FQuot},
-    {"-", OpSubtract, AddLeft, Atoms | FProd | FDivF | FModF | FQuot},
-    {"*", OpMultiply, MulLeft, Atoms | FProd | FDivF | FModF | FQuot},
-    {"DIV", OpDiv, MulLeft, Atoms},
-    {"MOD", OpMod, MulLeft, Atoms},
-    {"/", OpDivide, MulLeft, Atoms},
-    {"^", OpPower, FNum | FVar | FBr | FCall1 | FCall2, FNum | FVar | FBr | FCall1 | FCall2},
+    {"+", OpAdd, AddLeft, Atoms | FSum | FDiff | FProd | FDivF | FModF | FQuot, AllForms},
+    {"-", OpSubtract, AddLeft, Atoms | FProd | FDivF | FModF | FQuot, TermForms},
+    {"*", OpMultiply, MulLeft, Atoms | FProd | FDivF | FModF | FQuot, TermForms},
+    {"DIV", OpDiv, MulLeft, Atoms, AtomForms},
+    {"MOD", OpMod, MulLeft, Atoms, AtomForms},
+    {"/", OpDivide, MulLeft, Atoms, AtomForms},
+    {"^", OpPower, FNum | FVar | FBr | FCall1 | FCall2, FNum | FVar | FBr | FCall1 | FCall2, AtomForms},
 };
 constexpr std::uint16_t NegationRest = FBr | FVar | FPow | FCall1 | FCall2;
 
@@ -88,7 +89,6 @@ private:
     bool call2(int s, int e, Term& term);
     Range reduced(int a, int b) const;
     [[noreturn]] void syntaxError(int s, int e, const Term& term) const;
-    std::uint16_t rightForms(int r, int s) const { return rightAt_[r - s]; }
     void expand(int s, int e, int level, int position, int side);
     void deliver(int level, int position, int side, Operand operand);
     int newCell(double v) {
@@ -100,9 +100,7 @@ private:
     std::vector<double*> varCells_;
     std::vector<FunctionId> fn1Ids_, fn2Ids_;
     NameIndex vars_, fn1_, fn2_;
-    Grammar grammar_;
-    std::vector<std::uint16_t> leftForms_, rightList_, rightAt_;
-    std::vector<int> anchors_;
+    Grammar& grammar_;
 
     // table_[level][position - 1]; a level holds its used positions only
     std::vector<Slot> table_[MaxLevel + 1];
@@ -116,6 +114,13 @@ template <class Map> std::vector<std::string_view> keys(const Map& m) {
     out.reserve(m.size());
     for (const auto& kv : m) out.push_back(kv.first);
     return out;
+}
+
+// One set of working buffers per thread, kept between compilations so that
+// long formulas do not pay for fresh memory each time.
+Grammar& scratchGrammar() {
+    thread_local Grammar grammar;
+    return grammar;
 }
 
 std::string prepare(const std::string& raw) {
@@ -141,7 +146,8 @@ Compilation::Compilation(std::string text, const Tables& tables)
       vars_(keys(tables.variables)),
       fn1_(keys(tables.functions1)),
       fn2_(keys(tables.functions2)),
-      grammar_(text_, vars_, fn1_, fn2_) {
+      grammar_(scratchGrammar()) {
+    grammar_.reset(text_, &vars_, &fn1_, &fn2_);
     for (const auto& kv : tables.variables) varCells_.push_back(kv.second);
     for (const auto& kv : tables.functions1) fn1Ids_.push_back(kv.second);
     for (const auto& kv : tables.functions2) fn2Ids_.push_back(kv.second);
@@ -172,8 +178,7 @@ void Compilation::syntaxError(int s, int e, const Term& term) const {
 // sides have admitted forms taken.
 bool Compilation::binary(const Binary& form, int s, int e, Term& term) {
     const int len = form.op[1] ? 3 : 1;
-    for (int j = s; j + len <= e; ++j) {
-        if (text_.compare(j, len, form.op) != 0) continue;
+    for (int j = grammar_.nextOperator(form.op[0], s); j + len <= e; j = grammar_.nextOperator(form.op[0], j + 1)) {
         if (len == 1) {
             if (j == s) {
                 if (form.op[0] == '-') continue;
@@ -187,10 +192,20 @@ bool Compilation::binary(const Binary& form, int s, int e, Term& term) {
         term.first = Range{s, j};
         term.second = Range{j + len, e};
         if (!grammar_.balanced(s, j) || !grammar_.balanced(j + len, e)) continue;
-        const std::uint16_t lf = leftForms_[j - s];
-        if (!(lf & form.left)) continue;
-        const std::uint16_t rf = rightForms(j + len, s);
-        if (!(rf & form.right)) continue;
+        // Both questions are pure; the one that fails more often in chains goes
+        // first: the left side of "+" and "*", the narrow right side otherwise.
+        std::uint16_t lf, rf;
+        if (form.rightClass == AllForms || form.code == OpMultiply) {
+            lf = grammar_.forms(s, LeftForms, j);
+            if (!(lf & form.left)) continue;
+            rf = grammar_.forms(j + len, form.rightClass, e);
+            if (!(rf & form.right)) continue;
+        } else {
+            rf = grammar_.forms(j + len, form.rightClass, e);
+            if (!(rf & form.right)) continue;
+            lf = grammar_.forms(s, LeftForms, j);
+            if (!(lf & form.left)) continue;
+        }
         term.code = form.code;
         if (form.code == OpPower)
             term.code = (rf & FNum) ? powerCode(numberValue(std::string_view(text_).substr(j + 1, e - j - 1))) : OpPower;
@@ -223,16 +238,14 @@ bool Compilation::call2(int s, int e, Term& term) {
     int idx;
     if (!fn2_.contains(std::string_view(text_).substr(s, p - s), idx)) return false;
     const int a = p + 1, b = e - 1; // the part between the brackets
-    if (a >= b) return false;
-    std::vector<std::uint16_t> valid;
-    grammar_.prefixForms(a, b, valid);
-    for (int c = a; c < b; ++c) {
-        if (text_[c] != ',') continue;
+    for (std::size_t cc = text_.find(',', a); cc != std::string::npos && static_cast<int>(cc) < b;
+         cc = text_.find(',', cc + 1)) {
+        const int c = static_cast<int>(cc);
         if (c == a || c == b - 1) return false;
         term.first = Range{a, c};
-        if (!valid[c - a]) continue;
+        if (!grammar_.forms(a, AllForms, c)) continue;
         term.second = Range{c + 1, b};
-        if (!grammar_.formsOf(c + 1, b)) continue;
+        if (!grammar_.forms(c + 1, AllForms, b)) continue;
         term.code = OpCall2;
         term.routine = fn2Ids_[idx];
         term.first = reduced(a, c);
@@ -257,27 +270,9 @@ void Compilation::classify(int s, int e, Term& term) {
         term.number = numberValue(t);
         return;
     }
-    // Forms of every prefix, then of the suffixes that a cut with an
-    // admissible left side (or a negation) would need.
-    grammar_.prefixForms(s, e, leftForms_);
-    anchors_.clear();
-    if (text_[s] == '-' && s + 1 < e) anchors_.push_back(s + 1);
-    for (int j = s + 1; j < e - 1; ++j) {
-        if (!leftForms_[j - s]) continue;
-        const char c = text_[j];
-        if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^')
-            anchors_.push_back(j + 1);
-        else if ((c == 'D' || c == 'M') && j + 3 < e &&
-                 (text_.compare(j, 3, "DIV") == 0 || text_.compare(j, 3, "MOD") == 0))
-            anchors_.push_back(j + 3);
-    }
-    grammar_.suffixForms(anchors_, e, rightList_);
-    rightAt_.assign(e - s + 1, 0);
-    for (std::size_t i = 0; i < anchors_.size(); ++i) rightAt_[anchors_[i] - s] = rightList_[i];
-
-    if (text_[s] == '-') {
+    if (s < e && text_[s] == '-') {
         term.first = Range{s + 1, e};
-        const std::uint16_t rest = s + 1 < e ? rightForms(s + 1, s) : 0;
+        const std::uint16_t rest = grammar_.forms(s + 1, AtomForms, e);
         if (rest & NegationRest) {
             term.code = OpNegate;
             if (rest & FBr) term.first = reduced(s + 1, e);

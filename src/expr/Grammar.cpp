@@ -3,6 +3,7 @@
 #include "Number.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 
 namespace exprdetail {
@@ -70,78 +71,118 @@ std::uint16_t accept(std::uint16_t q) {
     return byKind[kind];
 }
 
-bool isDivAt(std::string_view t, int k, int limit, const char* op) {
-    return k + 3 <= limit && t[k] == op[0] && t[k + 1] == op[1] && t[k + 2] == op[2];
+bool isDivAt(std::string_view t, int k, int n, const char* op) {
+    return k + 3 <= n && t[k] == op[0] && t[k + 1] == op[1] && t[k + 2] == op[2];
 }
+
+// The forms a state can still end in (a superset): the flags only move on
+// towards the weaker-binding levels.
+std::uint16_t reachOf(std::uint16_t q) {
+    constexpr std::uint16_t Q = FQuot | FDivF | FModF;
+    if (q & SumF) return FSum;
+    if (q & DiffF) return FDiff | FSum;
+    if (q & ProdF) return FProd | FDiff | FSum;
+    if (q & QMask) return Q | FProd | FDiff | FSum;
+    if (q & MNeg) return FNeg | Q | FProd | FDiff | FSum;
+    return 0xFFFF;
+}
+
+constexpr std::uint16_t AtomMask = FNum | FVar | FBr | FPow | FCall1 | FCall2;
+constexpr std::uint16_t ClassMask[] = {
+    0x1FFF,
+    0x1FFF & ~FSum,
+    AtomMask | FProd | FDivF | FModF | FQuot,
+    AtomMask,
+};
+
+constexpr std::uint64_t key(int pos, std::uint16_t state) {
+    return (static_cast<std::uint64_t>(pos) << 16) | state;
+}
+constexpr int posOf(std::uint64_t k) { return static_cast<int>(k >> 16); }
+constexpr std::uint16_t stateOf(std::uint64_t k) { return static_cast<std::uint16_t>(k & 0xFFFF); }
 
 } // namespace
 
-Grammar::Grammar(std::string_view text, const NameIndex& vars, const NameIndex& fn1, const NameIndex& fn2)
-    : t_(text), n_(static_cast<int>(text.size())), vars_(vars), fn1_(fn1), fn2_(fn2) {
+void Grammar::reset(std::string_view text, const NameIndex* vars, const NameIndex* fn1, const NameIndex* fn2) {
+    t_ = text;
+    n_ = static_cast<int>(text.size());
+    vars_ = vars;
+    fn1_ = fn1;
+    fn2_ = fn2;
     match_.assign(n_, -1);
     opens_.assign(n_ + 1, 0);
     closes_.assign(n_ + 1, 0);
-    std::vector<int> stack;
+    stack_.clear();
     for (int i = 0; i < n_; ++i) {
         opens_[i + 1] = opens_[i] + (t_[i] == '(');
         closes_[i + 1] = closes_[i] + (t_[i] == ')');
         if (t_[i] == '(') {
-            stack.push_back(i);
-        } else if (t_[i] == ')' && !stack.empty()) {
-            match_[i] = stack.back();
-            match_[stack.back()] = i;
-            stack.pop_back();
+            stack_.push_back(i);
+        } else if (t_[i] == ')' && !stack_.empty()) {
+            match_[i] = stack_.back();
+            match_[stack_.back()] = i;
+            stack_.pop_back();
         }
     }
-    head_.assign(n_ + 1, -1);
+    for (auto& r : runAt_) r.assign(n_ + 1, -1);
+    for (auto& r : endedAt_) r.assign(n_ + 1, INT_MAX);
+    frontierHead_.assign(n_ + 1, -1);
+    runs_.clear();
+    frontiers_.clear();
     computeGroups();
 }
 
-bool Grammar::canEnd(int p, int limit) const {
-    if (p == limit) return true;
+int Grammar::nextWord(char op, int i) const {
+    if (i >= n_) return n_;
+    const std::size_t p = t_.find(op == 'D' ? "DIV" : "MOD", i);
+    return p == std::string_view::npos ? n_ : static_cast<int>(p);
+}
+
+// Where an operand may end: before an operator, a comma or a closing
+// bracket, or at the end of the text.
+bool Grammar::canEnd(int p) const {
+    if (p == n_) return true;
     switch (t_[p]) {
-    case '+': case '-': case '*': case '/': case '^':
-    case ',': // the end of the first argument of a two-argument call
+    case '+': case '-': case '*': case '/': case '^': case ',': case ')':
         return true;
     case 'D':
-        return isDivAt(t_, p, limit, "DIV");
+        return isDivAt(t_, p, n_, "DIV");
     case 'M':
-        return isDivAt(t_, p, limit, "MOD");
+        return isDivAt(t_, p, n_, "MOD");
     default:
         return false;
     }
 }
 
-template <class F> void Grammar::operandTokens(int k, int limit, F&& emit) const {
-    auto ok = [this, limit](int p) { return canEnd(p, limit); };
-    forEachNumberEnd(t_, k, limit, ok, [&](int p) { emit(p, KNum); });
-    vars_.forEachAt(t_, k, limit, [&](int, int p) {
+template <class F> void Grammar::operandTokens(int k, F&& emit) const {
+    auto ok = [this](int p) { return canEnd(p); };
+    forEachNumberEnd(t_, k, n_, ok, [&](int p) { emit(p, KNum); });
+    vars_->forEachAt(t_, k, n_, [&](int, int p) {
         if (ok(p)) emit(p, KVar);
     });
     if (t_[k] == '(') {
         const int m = match_[k];
-        if (m > k && m < limit && groupOk_[k] && ok(m + 1)) emit(m + 1, KGrp);
+        if (m > k && groupOk_[k]) emit(m + 1, KGrp);
         return;
     }
     auto call = [&](const std::vector<std::uint8_t>& inside, std::uint16_t kind) {
         return [&, kind](int, int p) {
-            if (p >= limit || t_[p] != '(') return;
+            if (p >= n_ || t_[p] != '(') return;
             const int m = match_[p];
-            if (m > p && m < limit && inside[p] && ok(m + 1)) emit(m + 1, kind);
+            if (m > p && inside[p]) emit(m + 1, kind);
         };
     };
-    fn1_.forEachAt(t_, k, limit, call(groupOk_, KC1));
-    fn2_.forEachAt(t_, k, limit, call(pairOk_, KC2));
+    fn1_->forEachAt(t_, k, n_, call(groupOk_, KC1));
+    fn2_->forEachAt(t_, k, n_, call(pairOk_, KC2));
 }
 
-template <class F> void Grammar::successors(std::uint16_t q, int k, int limit, F&& emit) const {
+template <class F> void Grammar::successors(std::uint16_t q, int k, F&& emit) const {
     const unsigned kind = q & KindMask;
     if (kind >= PM) {
         std::uint16_t base = q & ~(KindMask | DStart);
         if (q & DStart) base = (base & ~DPlus) | (t_[k] == '+' ? DPlus : 0);
-        const std::uint16_t asKind = kind == PP ? KPow : 0xFFFF;
-        operandTokens(k, limit, [&](int end, std::uint16_t tk) {
-            emit(static_cast<std::uint16_t>(base | (asKind == 0xFFFF ? tk : asKind)), end);
+        operandTokens(k, [&](int end, std::uint16_t tk) {
+            emit(static_cast<std::uint16_t>(base | (kind == PP ? std::uint16_t{KPow} : tk)), end);
         });
         if (kind == PM && t_[k] == '-') {
             std::uint16_t nq = (q & ~(KindMask | DStart)) | PNeg | MNeg;
@@ -164,10 +205,10 @@ template <class F> void Grammar::successors(std::uint16_t q, int k, int limit, F
         emit(flags | (1 << QShift) | PU, k + 1);
         return;
     case 'D':
-        if (isDivAt(t_, k, limit, "DIV")) emit(flags | (2 << QShift) | PU, k + 3);
+        if (isDivAt(t_, k, n_, "DIV")) emit(flags | (2 << QShift) | PU, k + 3);
         return;
     case 'M':
-        if (isDivAt(t_, k, limit, "MOD")) emit(flags | (3 << QShift) | PU, k + 3);
+        if (isDivAt(t_, k, n_, "MOD")) emit(flags | (3 << QShift) | PU, k + 3);
         return;
     case '*':
         emit(flags | ProdF | PM, k + 1);
@@ -189,82 +230,91 @@ template <class F> void Grammar::successors(std::uint16_t q, int k, int limit, F
     }
 }
 
-int Grammar::findOrAdd(int pos, std::uint16_t state) {
-    for (int i = head_[pos]; i != -1; i = nodes_[i].nextAtPos)
-        if (nodes_[i].state == state) return i;
-    if (head_[pos] == -1) {
-        touched_.push_back(pos);
-        heap_.push_back(pos);
-        std::push_heap(heap_.begin(), heap_.end(), std::greater<int>());
+int Grammar::runFor(int a, FormClass cls) {
+    int& idx = runAt_[cls][a];
+    if (idx < 0) {
+        Run r;
+        r.origin = a;
+        r.cls = cls;
+        r.heap.push_back(key(a, Start));
+        runs_.push_back(std::move(r));
+        idx = static_cast<int>(runs_.size()) - 1;
     }
-    nodes_.push_back(Node{state, 0, pos, head_[pos], -1});
-    head_[pos] = static_cast<int>(nodes_.size()) - 1;
-    return head_[pos];
+    return idx;
 }
 
-void Grammar::explore(const int* seeds, int seedCount, int limit, bool withEdges) {
-    for (int p : touched_) head_[p] = -1;
-    touched_.clear();
-    nodes_.clear();
-    edges_.clear();
-    heap_.clear();
-    order_.clear();
-    for (int i = 0; i < seedCount; ++i) findOrAdd(seeds[i], Start);
-    while (!heap_.empty()) {
-        std::pop_heap(heap_.begin(), heap_.end(), std::greater<int>());
-        const int pos = heap_.back();
-        heap_.pop_back();
-        order_.push_back(pos);
-        if (pos >= limit) continue;
-        for (int i = head_[pos]; i != -1; i = nodes_[i].nextAtPos) {
-            successors(nodes_[i].state, pos, limit, [&](std::uint16_t ns, int np) {
-                const int target = findOrAdd(np, ns);
-                if (withEdges) {
-                    edges_.push_back(Edge{target, nodes_[i].firstEdge});
-                    nodes_[i].firstEdge = static_cast<int>(edges_.size()) - 1;
-                }
+// Processes the run's positions up to k. After each position, a small set of
+// pending states is compared with those other runs of the class have met: a
+// run that meets the same set goes on as that run.
+void Grammar::advance(int idx, int k) {
+    const std::uint16_t mask = ClassMask[runs_[idx].cls];
+    auto later = std::greater<std::uint64_t>();
+    for (;;) {
+        Run& r = runs_[idx];
+        if (r.alias >= 0 || r.heap.empty() || posOf(r.heap.front()) > k) return;
+        std::pop_heap(r.heap.begin(), r.heap.end(), later);
+        const std::uint64_t top = r.heap.back();
+        r.heap.pop_back();
+        if (top == r.lastPopped) continue;
+        r.lastPopped = top;
+        const int p = posOf(top);
+        const std::uint16_t q = stateOf(top);
+        r.lastPos = p;
+        if (r.forms.empty() || r.forms.back().first != p) r.forms.push_back({p, 0});
+        r.forms.back().second |= accept(q);
+        if (p < n_) {
+            successors(q, p, [&](std::uint16_t ns, int np) {
+                if (!(reachOf(ns) & mask)) return;
+                r.heap.push_back(key(np, ns));
+                std::push_heap(r.heap.begin(), r.heap.end(), later);
             });
         }
-    }
-}
-
-std::uint16_t Grammar::formsOf(int a, int b) {
-    if (a >= b) return 0;
-    explore(&a, 1, b, false);
-    std::uint16_t forms = 0;
-    for (int i = head_[b]; i != -1; i = nodes_[i].nextAtPos) forms |= accept(nodes_[i].state);
-    return forms;
-}
-
-void Grammar::prefixForms(int a, int b, std::vector<std::uint16_t>& out) {
-    out.assign(b - a + 1, 0);
-    if (a >= b) return;
-    explore(&a, 1, b, false);
-    for (const Node& nd : nodes_) out[nd.pos - a] |= accept(nd.state);
-}
-
-void Grammar::suffixForms(const std::vector<int>& starts, int b, std::vector<std::uint16_t>& out) {
-    out.assign(starts.size(), 0);
-    std::vector<int> seeds;
-    seeds.reserve(starts.size());
-    for (int s : starts)
-        if (s < b) seeds.push_back(s);
-    if (seeds.empty()) return;
-    explore(seeds.data(), static_cast<int>(seeds.size()), b, true);
-    // Successors lie at later positions, so a walk from the last position
-    // back settles every node after all of its successors.
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        const int pos = *it;
-        for (int i = head_[pos]; i != -1; i = nodes_[i].nextAtPos) {
-            std::uint16_t fut = pos == b ? accept(nodes_[i].state) : 0;
-            for (int e = nodes_[i].firstEdge; e != -1; e = edges_[e].next) fut |= nodes_[edges_[e].target].fut;
-            nodes_[i].fut = fut;
+        if (r.heap.empty()) {
+            endedAt_[r.cls][r.origin] = p;
+            return;
         }
+        if (posOf(r.heap.front()) == p || r.heap.size() > 3) continue;
+        // Position p is done; the pending states decide everything after it.
+        Frontier f{};
+        f.count = static_cast<int>(r.heap.size());
+        std::copy(r.heap.begin(), r.heap.end(), f.entries);
+        std::sort(f.entries, f.entries + f.count);
+        f.cls = r.cls;
+        const int fp = posOf(f.entries[0]);
+        for (int i = frontierHead_[fp]; i != -1; i = frontiers_[i].next) {
+            const Frontier& g = frontiers_[i];
+            if (g.cls == f.cls && g.count == f.count && g.run != idx &&
+                std::equal(f.entries, f.entries + f.count, g.entries)) {
+                r.alias = g.run;
+                r.aliasFrom = fp;
+                r.heap.clear();
+                return;
+            }
+        }
+        f.run = idx;
+        f.next = frontierHead_[fp];
+        frontiers_.push_back(f);
+        frontierHead_[fp] = static_cast<int>(frontiers_.size()) - 1;
     }
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        if (starts[k] >= b) continue;
-        for (int i = head_[starts[k]]; i != -1; i = nodes_[i].nextAtPos)
-            if (nodes_[i].state == Start) out[k] = nodes_[i].fut;
+}
+
+std::uint16_t Grammar::runForms(int a, FormClass cls, int k) {
+    int idx = runFor(a, cls);
+    for (;;) {
+        const Run& r = runs_[idx];
+        if (r.alias >= 0 && k >= r.aliasFrom) {
+            idx = r.alias;
+            continue;
+        }
+        if (r.alias < 0 && r.heap.empty() && k > r.lastPos) return 0; // the run has ended before k
+        advance(idx, k);
+        const Run& after = runs_[idx];
+        if (after.alias >= 0 && k >= after.aliasFrom) {
+            idx = after.alias;
+            continue;
+        }
+        auto it = std::lower_bound(after.forms.begin(), after.forms.end(), std::make_pair(k, std::uint16_t{0}));
+        return it != after.forms.end() && it->first == k ? (it->second & ClassMask[cls]) : 0;
     }
 }
 
@@ -276,7 +326,7 @@ void Grammar::computeGroups() {
     for (int i = 0; i < n_; ++i) {
         if (t_[i] != ')' || match_[i] < 0) continue;
         const int p = match_[i];
-        groupOk_[p] = formsOf(p + 1, i) != 0;
+        groupOk_[p] = forms(p + 1, AllForms, i) != 0;
         int comma = -1, commas = 0;
         for (int j = p + 1; j < i; ++j) {
             if (t_[j] == '(') {
@@ -287,7 +337,7 @@ void Grammar::computeGroups() {
         }
         // Each side of the comma must itself be valid, so a second comma at
         // this level would spoil one of them.
-        pairOk_[p] = commas == 1 && formsOf(p + 1, comma) != 0 && formsOf(comma + 1, i) != 0;
+        pairOk_[p] = commas == 1 && forms(p + 1, AllForms, comma) != 0 && forms(comma + 1, AllForms, i) != 0;
     }
 }
 

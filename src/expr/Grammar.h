@@ -7,6 +7,11 @@
 // walks the text once per question, jumping over bracketed groups whose
 // validity is settled once, innermost first.
 //
+// Runs from different origins that reach the same pending states share
+// everything after that point, so a run that meets a frontier another run
+// has registered goes on as that run; chains of sums or products then cost
+// little more than one walk.
+//
 // Within one bracket level the accepted texts form a regular language over
 // atoms (numbers, variables, groups, calls) and operators:
 //   P    = number | variable | group | call
@@ -22,6 +27,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace exprdetail {
@@ -63,64 +69,123 @@ private:
     int start_[257] = {};
 };
 
+// Which forms a question needs: a run of the automaton keeps only the states
+// that can still end in one of them.
+enum FormClass : std::uint8_t {
+    AllForms = 0,   // any form (validity, the right side of "+")
+    LeftForms = 1,  // every form but a sum: the left side of any operator
+    TermForms = 2,  // atoms, powers, products, DIV, MOD, quotients: right of "-" and "*"
+    AtomForms = 3,  // atoms and powers: right of "/", DIV, MOD, "^", rest of a negation
+};
+
+// A short list kept inline; it moves to the heap only when it outgrows N.
+template <class T, int N> class SmallVec {
+public:
+    T* begin() { return big_.empty() ? buf_ : big_.data(); }
+    T* end() { return begin() + size(); }
+    const T* begin() const { return big_.empty() ? buf_ : big_.data(); }
+    const T* end() const { return begin() + size(); }
+    int size() const { return big_.empty() ? n_ : static_cast<int>(big_.size()); }
+    bool empty() const { return size() == 0; }
+    T& back() { return end()[-1]; }
+    T& front() { return *begin(); }
+    void push_back(const T& v) {
+        if (big_.empty() && n_ < N) {
+            buf_[n_++] = v;
+            return;
+        }
+        if (big_.empty()) big_.assign(buf_, buf_ + n_);
+        big_.push_back(v);
+    }
+    void pop_back() {
+        if (big_.empty())
+            --n_;
+        else
+            big_.pop_back();
+    }
+    void clear() {
+        n_ = 0;
+        big_.clear();
+        big_.shrink_to_fit();
+    }
+
+private:
+    T buf_[N];
+    int n_ = 0;
+    std::vector<T> big_;
+};
+
 class Grammar {
 public:
-    // text: upper case, no blanks; the tables' names upper case.
-    Grammar(std::string_view text, const NameIndex& vars, const NameIndex& fn1, const NameIndex& fn2);
+    // Prepares for questions about text (upper case, no blanks; the tables'
+    // names upper case). The buffers are kept from one text to the next.
+    void reset(std::string_view text, const NameIndex* vars, const NameIndex* fn1, const NameIndex* fn2);
 
     int size() const { return n_; }
-    char at(int i) const { return t_[i]; }
-    std::string_view text() const { return t_; }
     int match(int i) const { return match_[i]; }
     // text[p] is "(" with its partner at match(p) and a valid expression inside.
     bool groupValid(int p) const { return groupOk_[p] != 0; }
     // count of "(" minus count of ")" in [a, b) is zero.
     bool balanced(int a, int b) const { return opens_[b] - opens_[a] == closes_[b] - closes_[a]; }
+    // Next position >= i holding the operator (one of + - * / ^, or 'D' for
+    // DIV, 'M' for MOD), or size() when there is none.
+    int nextOperator(char op, int i) const {
+        if (op == 'D' || op == 'M') return nextWord(op, i);
+        while (i < n_ && t_[i] != op) ++i;
+        return i < n_ ? i : n_;
+    }
 
-    // Forms of text[a, b).
-    std::uint16_t formsOf(int a, int b);
-    // out[k - a] = forms of text[a, k) for a <= k <= b.
-    void prefixForms(int a, int b, std::vector<std::uint16_t>& out);
-    // out[i] = forms of text[starts[i], b).
-    void suffixForms(const std::vector<int>& starts, int b, std::vector<std::uint16_t>& out);
+    // Forms of text[a, k) among those of the class, for k = the end of the
+    // text, or k at an operator, "," or ")". Answers come from a run of the
+    // automaton from a that is kept and extended as later questions need.
+    std::uint16_t forms(int a, FormClass cls, int k) {
+        if (k <= a || k > endedAt_[cls][a]) return 0; // empty, or past the end of the run
+        return runForms(a, cls, k);
+    }
 
 private:
-    struct Node {
-        std::uint16_t state;
-        std::uint16_t fut;
-        int pos;
-        int nextAtPos;
-        int firstEdge;
+    struct Run {
+        int origin;
+        FormClass cls;
+        int alias = -1;     // from aliasFrom on, this run goes on as run alias
+        int aliasFrom = 0;
+        int lastPos = -1; // last position processed
+        std::uint64_t lastPopped = ~0ull;
+        SmallVec<std::uint64_t, 4> heap; // (position << 16 | state), smallest first
+        // forms at the positions processed, in increasing order of position
+        SmallVec<std::pair<int, std::uint16_t>, 4> forms;
     };
-    struct Edge {
-        int target;
+    struct Frontier {
+        std::uint64_t entries[3];
+        int count;
+        FormClass cls;
+        int run;
         int next;
     };
 
-    bool canEnd(int p, int limit) const;
-    template <class F> void successors(std::uint16_t q, int k, int limit, F&& emit) const;
-    template <class F> void operandTokens(int k, int limit, F&& emit) const;
-    // Walks the automaton from the seed positions (each in the start state)
-    // up to limit, merging equal states at equal positions.
-    void explore(const int* seeds, int seedCount, int limit, bool withEdges);
-    int findOrAdd(int pos, std::uint16_t state);
+    int nextWord(char op, int i) const;
+    std::uint16_t runForms(int a, FormClass cls, int k);
+    bool canEnd(int p) const;
+    template <class F> void successors(std::uint16_t q, int k, F&& emit) const;
+    template <class F> void operandTokens(int k, F&& emit) const;
+    int runFor(int a, FormClass cls);
+    void advance(int run, int k);
     void computeGroups();
 
     std::string_view t_;
-    int n_;
-    const NameIndex& vars_;
-    const NameIndex& fn1_;
-    const NameIndex& fn2_;
-    std::vector<int> match_;
+    int n_ = 0;
+    const NameIndex* vars_ = nullptr;
+    const NameIndex* fn1_ = nullptr;
+    const NameIndex* fn2_ = nullptr;
+    std::vector<int> match_, stack_;
     std::vector<int> opens_, closes_;
     std::vector<std::uint8_t> groupOk_, pairOk_;
 
-    std::vector<Node> nodes_;
-    std::vector<Edge> edges_;
-    std::vector<int> head_;    // first node at each position, -1 none
-    std::vector<int> touched_; // positions whose head_ is set
-    std::vector<int> heap_;    // positions still to visit, smallest first
-    std::vector<int> order_;   // positions in the order visited
+    std::vector<Run> runs_;
+    std::vector<int> runAt_[4];       // run index by origin, per class
+    std::vector<int> endedAt_[4];     // by origin, per class: the run has no state after this position
+    std::vector<int> frontierHead_;   // frontiers registered by their first position
+    std::vector<Frontier> frontiers_;
 };
 
 } // namespace exprdetail
