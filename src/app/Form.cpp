@@ -1,6 +1,8 @@
 #include "Form.h"
 #include "Shell.h"
 #include "entry/Entry.h"
+#include "figures/Figures.h"
+#include "measure/Measure.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -106,6 +108,8 @@ TForm1::TForm1(Platform& p)
     surface.refresh();
     shell = std::make_unique<Shell>(*this);
     entry = std::make_unique<Entry>(*this);
+    figures = std::make_unique<Figures>(*this);
+    measure = std::make_unique<Measure>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());

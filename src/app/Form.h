@@ -14,6 +14,8 @@
 class TForm1;
 class Shell;
 class Entry;
+class Figures;
+class Measure;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -78,6 +80,8 @@ public:
     // subsystems call earlier ones through these.
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Entry> entry;
+    std::unique_ptr<Figures> figures;
+    std::unique_ptr<Measure> measure;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }

@@ -64,6 +64,8 @@ using DoubleArray200k = Array1<double, 200000>;
     S(double, PiValue)                                                          \
     S(int, ClearSeedX)                                                          \
     S(int, ClearSeedY)                                                          \
+    A(DoubleArray20k, PolyVertexX)                                              \
+    A(DoubleArray20k, PolyVertexY)                                              \
     /* point matrix */                                                          \
     S(int, PointStep)                                                           \
     S(int, ScanScale)                                                           \

@@ -1,0 +1,465 @@
+#include "Figures.h"
+#include "state/FigureKind.h"
+#include "state/Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Color PolygonBlue = rgb(0, 0, 255);
+
+bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
+
+} // namespace
+
+Figures::Figures(TForm1& form) : Subsystem(form)
+{
+    w.Image10.onClick = [this] { Image10Click(); };
+    w.Image11.onClick = [this] { Image11Click(); };
+    w.Image12.onClick = [this] { Image12Click(); };
+    w.Image13.onClick = [this] { Image13Click(); };
+    w.Image17.onClick = [this] { Image17Click(); };
+    w.Image18.onClick = [this] { Image18Click(); };
+    w.Image14.onMouseDown = [this](const MouseArgs&) { Image14MouseDown(); };
+    w.Image14.onClick = [this] { Image14Click(); };
+    w.LabeledEdit1.onKeyPress = [this](QChar& key) { LabeledEdit1KeyPress(key); };
+    w.LabeledEdit1.onChange = [this] { LabeledEdit1Change(); };
+    w.LabeledEdit2.onChange = [this] { LabeledEdit2Change(); };
+    w.LabeledEdit3.onChange = [this] { LabeledEdit3Change(); };
+    w.Label19.onMouseDown = [this](const MouseArgs&) { Label19MouseDown(); };
+    w.Label19.onClick = [this] { Label19Click(); };
+}
+
+// ---------------------------------------------------------------- common steps
+
+// The centre of the plane picture: round(669 + 491 / 2) = 914 (the half
+// rounds to even), round(36 + 484 / 2) = 278.
+void Figures::RecomputePlaneCentre()
+{
+    s.PlaneCentreX = RoundInt(w.Image6.left() + w.Image6.width() / 2.0);
+    s.PlaneCentreY = RoundInt(w.Image6.top() + w.Image6.height() / 2.0);
+}
+
+void Figures::Centre(Shape& shape, int width, int height, int shiftY)
+{
+    shape.setBounds(RoundInt(s.PlaneCentreX - width / 2.0), RoundInt(s.PlaneCentreY - shiftY - height / 2.0), width,
+                    height);
+}
+
+// The command and readout labels, the sights and the pictures of other
+// figures, none of which belongs to a freshly chosen figure.
+void Figures::HidePaletteExtras()
+{
+    for (Control* c : std::initializer_list<Control*>{
+             &w.Label9, &w.Label1, &w.Label14, &w.Label58, &w.Label18, &w.Label28, &w.Label19, &w.Label2,
+             &w.Label36, &w.Label37, &w.Label44, &w.Label45, &w.Label48, &w.Label50, &w.Label55, &w.Image26,
+             &w.Shape1, &w.Shape2, &w.ProizvolRisunok, &w.Uchastok})
+        c->hide();
+}
+
+void Figures::EmptyComparisonColumn()
+{
+    for (int row = 1; row <= 3; ++row)
+        w.StringGrid1.setCell(1, row, QString());
+}
+
+// A size or side count out of range: the prompt shows and "Delete" blinks
+// until a valid value arrives. The measuring commands are withdrawn, since
+// the figure on the plane no longer matches the stored size.
+void Figures::RejectInput()
+{
+    w.Label20.show();
+    w.Label132.setEnabled(false);
+    t.Timer3.stop();
+    w.Label134.setEnabled(true);
+    t.Timer4.start();
+    w.Label19.hide();
+    w.Label51.hide();
+}
+
+// ---------------------------------------------------------------- palette
+
+void Figures::Image10Click() { PaletteClick(kind::Square, 7); }
+void Figures::Image11Click() { PaletteClick(kind::Rectangle, 8); }
+void Figures::Image12Click() { PaletteClick(kind::Circle, 9); }
+void Figures::Image13Click() { PaletteClick(kind::Ellipse, 10); }
+void Figures::Image17Click() { PaletteClick(kind::CircleInSquare, 11); }
+void Figures::Image18Click() { PaletteClick(kind::SquareInCircle, 12); }
+
+void Figures::PaletteClick(const char* name, int field)
+{
+    const QString kindName = QString::fromUtf8(name);
+    const bool square = kindName == QString::fromUtf8(kind::Square);
+    const bool circle = kindName == QString::fromUtf8(kind::Circle);
+    const bool ellipse = kindName == QString::fromUtf8(kind::Ellipse);
+
+    d.ClearPlanePicture();
+    if (square)
+        d.RepaintArea(w.Image6);
+
+    s.ActiveField = field;
+    s.InputText.clear();
+    s.MeasureCount = 0;
+    s.AreaSum = 0;
+    if (circle || ellipse)
+        s.SegSumBase = 0;
+    t.Timer5.stop();
+    w.Panel8.hide();
+    // The circle in a square keeps the measuring command where it was.
+    if (kindName != QString::fromUtf8(kind::CircleInSquare))
+        w.Label51.hide();
+
+    w.Panel1.show();
+    w.Panel10.show();
+    for (Control* c : std::initializer_list<Control*>{&w.Panel12, &w.Panel9, &w.Panel4, &w.Panel7, &w.Panel13,
+                                                      &w.Panel14, &w.Panel15, &w.Panel6, &w.Panel22, &w.Panel3})
+        c->hide();
+    HidePaletteExtras();
+    if (square || circle)
+        w.Label7.hide();
+
+    // A size field holding anything but "0" changes here, and the size
+    // handling rejects the 0 at once: the error prompt shows until a size
+    // is entered.
+    w.LabeledEdit1.show();
+    w.LabeledEdit1.setText(QStringLiteral("0"));
+
+    RecomputePlaneCentre();
+    EmptyComparisonColumn();
+
+    s.FigureName = kindName;
+    PlacePlaceholders(name);
+}
+
+// Small shapes that show the kind until a size arrives. Every base is in the
+// base colour; the circles are put 400 pixels above the centre, out of the
+// plane, where they cannot be seen.
+void Figures::PlacePlaceholders(const char* name)
+{
+    const QString n = QString::fromUtf8(name);
+    const Color figure = figureColor(n).value_or(colors::Base);
+    const double size = s.FigureSize;
+    Shape& base = w.Shape5;
+    Shape& fig = w.Shape3;
+    base.setBrushColor(colors::Base);
+    fig.setBrushColor(figure);
+
+    if (is(n, kind::Square)) {
+        base.setShapeKind(ShapeKind::Square);
+        Centre(base, 35, 35);
+        fig.setShapeKind(ShapeKind::Square);
+        Centre(fig, 35, 35);
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+    } else if (is(n, kind::Rectangle)) {
+        base.setShapeKind(ShapeKind::Rectangle);
+        Centre(base, 60, 35);
+        fig.setShapeKind(ShapeKind::Rectangle);
+        Centre(fig, 60, 35);
+        s.RegionWidth = double(Round(2 * size));
+        s.RegionHeight = double(Round(size));
+    } else if (is(n, kind::Circle)) {
+        base.setShapeKind(ShapeKind::Circle);
+        Centre(base, 50, 100);
+        fig.setShapeKind(ShapeKind::Circle);
+        Centre(fig, 50, 50, 400);
+    } else if (is(n, kind::Ellipse)) {
+        base.setShapeKind(ShapeKind::Rectangle);
+        Centre(base, 60, 35);
+        fig.setShapeKind(ShapeKind::Ellipse);
+        Centre(fig, 60, 35);
+        s.RegionWidth = double(Round(2 * size));
+        s.RegionHeight = double(Round(size));
+        s.ArgStep = 0.001;
+        s.FillLeft = double(Round(Divide(s.BaseWidth, s.ArgStep)));
+        s.FillRight = double(Round(Divide(s.BaseHeight, s.ArgStep)));
+    } else if (is(n, kind::CircleInSquare)) {
+        base.setShapeKind(ShapeKind::Square);
+        Centre(base, 35, 35);
+        fig.setShapeKind(ShapeKind::Circle);
+        Centre(fig, 50, 50, 400);
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+        w.Image9.setLeft(32);
+    } else if (is(n, kind::SquareInCircle)) {
+        base.setShapeKind(ShapeKind::Circle);
+        Centre(base, 50, 50);
+        fig.setShapeKind(ShapeKind::Square);
+        Centre(fig, 35, 35);
+        w.Image9.show();
+    }
+    base.show();
+    fig.show();
+}
+
+// ---------------------------------------------------------------- size field
+
+// Keys typed into the size field: digits 1 to 6, the point, the decimal
+// separator and Backspace; "0" and everything else are swallowed. What is
+// accepted also goes into the keypad buffer.
+void Figures::LabeledEdit1KeyPress(QChar& key)
+{
+    const char16_t c = key.unicode();
+    const bool accepted = c == 8 || c == u'.' || (c >= u'1' && c <= u'6') || c == DecimalSeparator;
+    if (accepted)
+        s.InputText += key;
+    else
+        key = QChar();
+}
+
+void Figures::LabeledEdit1Change()
+{
+    d.ClearPlanePicture();
+    const double size = StrToFloat(w.LabeledEdit1.text());
+    s.FigureSize = size;
+    s.BoxLeft = -size;
+    s.BoxRight = size;
+    s.BoxBottom = -size;
+    s.BoxTop = size;
+    // A size typed with several keys continues through field 1.
+    s.ActiveField = 1;
+
+    // Sizes run from above 0 to 5; a negative size (which no key can type,
+    // but a buffer written from the function keys can hold) is no size.
+    if (size > 5 || size <= 0) {
+        RejectInput();
+    } else {
+        w.Label20.hide();
+        w.Label132.setEnabled(false);
+        t.Timer3.stop();
+        RecomputePlaneCentre();
+        w.Image9.show();
+        t.Timer4.stop();
+        w.Label134.setFontColor(sys::Window);
+        w.Label19.show();
+        RedrawAtSize(size);
+    }
+    w.Label51.setCaption(QStringLiteral("Вычислить площадь матрицей точек верхней фигуры -   ") + s.FigureName);
+}
+
+// Figure and base at size s (50 pixels a unit, the figure's half-width is
+// s), both centred on the plane, with the known sides and area of the base.
+// The base sides are whole units: round(2s) and round(s), halves to even.
+void Figures::RedrawAtSize(double size)
+{
+    const QString& n = s.FigureName;
+    const int full = RoundInt(100 * size);
+    const int half = RoundInt(50 * size);
+    Shape& base = w.Shape5;
+    Shape& fig = w.Shape3;
+
+    if (is(n, kind::Circle)) {
+        base.setShapeKind(ShapeKind::Circle);
+        Centre(base, full, full);
+        fig.show();
+        fig.setShapeKind(ShapeKind::Circle);
+        fig.setBrushColor(*figureColor(n));
+        Centre(fig, full, full);
+        s.BaseWidth = size;
+        s.BaseArea = s.PiValue * size * size;
+    } else if (is(n, kind::CircleInSquare)) {
+        Centre(base, full, full);
+        fig.show();
+        fig.setShapeKind(ShapeKind::Circle);
+        fig.setBrushColor(*figureColor(n));
+        Centre(fig, full, full);
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+    } else if (is(n, kind::SquareInCircle)) {
+        base.setShapeKind(ShapeKind::Circle);
+        Centre(base, full, full);
+        base.show();
+        base.setBrushColor(colors::Base);
+        const int side = RoundInt(70.5 * size);
+        fig.setShapeKind(ShapeKind::Square);
+        fig.setBrushColor(*figureColor(n));
+        Centre(fig, side, side);
+        s.BaseArea = s.PiValue * size * size;
+    } else if (is(n, kind::Ellipse)) {
+        base.setShapeKind(ShapeKind::Rectangle);
+        Centre(base, full, half);
+        fig.setShapeKind(ShapeKind::Ellipse);
+        fig.setBrushColor(*figureColor(n));
+        Centre(fig, full, half);
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        s.BoxBottom = -0.5 * size;
+        s.BoxTop = 0.5 * size;
+    } else if (is(n, kind::Square)) {
+        Centre(base, full, full);
+        fig.setShapeKind(ShapeKind::Square);
+        fig.setBrushColor(*figureColor(n));
+        Centre(fig, full, full);
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+    } else if (is(n, kind::Rectangle)) {
+        Centre(base, full, half);
+        fig.setShapeKind(ShapeKind::Rectangle);
+        fig.setBrushColor(*figureColor(n));
+        Centre(fig, full, half);
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        s.BoxLeft = -2 * size;
+        s.BoxRight = 2 * size;
+    }
+}
+
+// ---------------------------------------------------------------- polygon
+
+void Figures::Image14MouseDown() { w.LabeledEdit3.setText(QStringLiteral("0")); }
+
+void Figures::Image14Click()
+{
+    s.ActiveField = 13;
+    w.Label132.setEnabled(false);
+    t.Timer3.stop();
+    s.SidesText.clear();
+    s.PolySizeText.clear();
+    s.MeasureCount = 0;
+    s.AreaSum = 0;
+    s.SegSumBase = 0;
+    t.Timer5.stop();
+    w.Panel8.hide();
+    w.Label51.hide();
+
+    w.LabeledEdit2.setText(QStringLiteral("0"));
+    RecomputePlaneCentre();
+    w.LabeledEdit1.hide();
+    w.LabeledEdit3.hide();
+    w.LabeledEdit2.show();
+
+    d.ClearPlanePicture();
+
+    w.Panel1.show();
+    w.Panel6.show();
+    w.Panel10.show();
+    for (Control* c : std::initializer_list<Control*>{&w.Panel12, &w.Panel4, &w.Panel9, &w.Panel13, &w.Panel14,
+                                                      &w.Panel15, &w.Panel7, &w.Panel22, &w.Panel3})
+        c->hide();
+    HidePaletteExtras();
+    EmptyComparisonColumn();
+    s.FigureName = QString::fromUtf8(kind::Polygon);
+    for (Control* c : std::initializer_list<Control*>{&w.Shape1, &w.Shape2, &w.Shape3, &w.Shape5})
+        c->hide();
+}
+
+// A new side count wipes the polygon and its disc off the window; they come
+// back with the next size, and so does the measuring command.
+void Figures::LabeledEdit2Change()
+{
+    s.SidesText.clear();
+    d.WindowRefresh();
+    w.Image6.show();
+    RecomputePlaneCentre();
+    w.LabeledEdit3.show();
+    s.PolygonSides = StrToInt(w.LabeledEdit2.text());
+    w.Label51.hide();
+    if (s.PolygonSides < 3) {
+        RejectInput();
+    } else {
+        t.Timer4.stop();
+        w.Label134.setFontColor(sys::Window);
+    }
+}
+
+void Figures::LabeledEdit3Change()
+{
+    s.PiValue = 3.1415;
+    s.PolySizeText.clear();
+    w.Label132.setEnabled(false);
+    t.Timer3.stop();
+    RecomputePlaneCentre();
+
+    s.PolygonSides = StrToInt(w.LabeledEdit2.text());
+    const double size = StrToFloat(w.LabeledEdit3.text());
+    s.FigureSize = size;
+    if (size > 5 || size <= 0) {
+        RejectInput();
+        return;
+    }
+
+    t.Timer4.stop();
+    w.Label134.setFontColor(sys::Window);
+    w.Label20.hide();
+    s.BoxLeft = -size;
+    s.BoxRight = size;
+    s.BoxBottom = -size;
+    s.BoxTop = size;
+    w.Label51.setCaption(QStringLiteral("Вычислить площадь фигуры матрицей точек"));
+    w.Label51.show();
+
+    // The base: a disc of radius 51s pixels, a little larger than the
+    // polygon's circumscribed circle (50s pixels).
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    d.pen().width = 2;
+    d.pen().color = colors::Base;
+    d.brush().color = colors::Base;
+    const int r = RoundInt(51 * size);
+    d.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    d.FloodFill(cx, cy, colors::Base);
+
+    if (is(s.FigureName, kind::Polygon))
+        PaintPolygon();
+}
+
+bool Figures::PolygonOutline()
+{
+    const int n = s.PolygonSides;
+    if (n < 3)
+        return false;
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    const double radius = 50 * s.FigureSize;
+    for (int k = 1; k <= n; ++k) {
+        const double theta = Divide(2.0 * k * s.PiValue, n);
+        s.PolyVertexX[k] = double(cx + Trunc(std::sin(theta) * radius));
+        s.PolyVertexY[k] = double(cy - Trunc(std::cos(theta) * radius));
+    }
+    d.pen().width = 2;
+    d.pen().color = PolygonBlue;
+    d.MoveTo(cx, cy - RoundInt(radius));
+    for (int k = 1; k <= n; ++k)
+        d.LineTo(int(s.PolyVertexX[k]), int(s.PolyVertexY[k]));
+    return true;
+}
+
+void Figures::PaintPolygon()
+{
+    if (!PolygonOutline())
+        return;
+    d.brush().color = PolygonBlue;
+    d.FloodFill(s.PlaneCentreX, s.PlaneCentreY, PolygonBlue);
+}
+
+// ---------------------------------------------------------------- base shift
+
+// Any press on the command repaints the whole window, removing the counting
+// marks and anything painted on it. The polygon's base is a circle of the
+// polygon's size standing beside it on the right.
+void Figures::Label19MouseDown()
+{
+    d.WindowRefresh();
+    if (!is(s.FigureName, kind::Polygon))
+        return;
+    Shape& base = w.Shape5;
+    base.show();
+    base.setShapeKind(ShapeKind::Circle);
+    base.setBrushColor(colors::Base);
+    const int side = RoundInt(100 * s.FigureSize);
+    base.setBounds(RoundInt(100 * s.FigureSize + (s.PlaneCentreX + 3) - side / 2.0),
+                   RoundInt(s.PlaneCentreY - side / 2.0), side, side);
+}
+
+void Figures::Label19Click()
+{
+    w.Label19.hide();
+    w.Panel4.show();
+    t.Timer5.start();
+    w.Label51.show();
+    w.Panel22.hide();
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+}

@@ -1,0 +1,326 @@
+#include "Measure.h"
+#include "figures/Figures.h"
+#include "state/FigureKind.h"
+#include "state/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString MatrixMethod = QStringLiteral("Метод  \"Матрица точек\"");
+const QString MonteCarloMethod = QStringLiteral("Метод  \"Монте-Карло\"");
+const QString SegmentMethod = QStringLiteral("Метод  \"Сумма прямолинейных отрезков\"");
+
+bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
+
+// The colour the grid pass counts as figure. The hand-drawn figure has a
+// pass of its own and the land plot is counted on its map, so for them (and
+// any other name) the figure pass finds nothing.
+std::optional<Color> countedFigureColor(const QString& name)
+{
+    for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
+                          kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
+        if (is(name, k))
+            return figureColor(name);
+    return std::nullopt;
+}
+
+// The grid indices from..to whose points centre + step × index fall inside
+// [0, size): points anywhere else never show a colour, so they are skipped
+// without changing a count. Empty when from > to.
+struct IndexRange {
+    long long from, to;
+};
+
+IndexRange visibleIndices(long long from, long long to, int centre, int step, int size)
+{
+    if (step == 0) {
+        // Every index gives the centre itself: one point, counted once,
+        // after which it no longer shows its colour.
+        if (from > to || centre < 0 || centre >= size)
+            return {1, 0};
+        return {from, from};
+    }
+    const double a = double(0 - centre) / step, b = double(size - 1 - centre) / step;
+    const long long lo = std::max<long long>(from, (long long)std::ceil(std::min(a, b)));
+    const long long hi = std::min<long long>(to, (long long)std::floor(std::max(a, b)));
+    return {lo, hi};
+}
+
+} // namespace
+
+Measure::Measure(TForm1& form) : Subsystem(form)
+{
+    w.Label51.onClick = [this] { Label51Click(); };
+    w.Label51.onMouseDown = [this](const MouseArgs&) { Label51MouseDown(); };
+    w.Label19.onContextPopup = [this] { Label19ContextPopup(); };
+    w.Shape3.onContextPopup = [this] { Shape3ContextPopup(); };
+}
+
+// ---------------------------------------------------------------- grid pass
+
+void Measure::MatrixCount()
+{
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+    s.ScanScale = 40;
+    const int step = s.PointStep;
+    const std::optional<Color> figure = countedFigureColor(s.FigureName);
+
+    const long long i0 = Round(s.ScanScale * s.BoxLeft), i1 = Round(s.ScanScale * s.BoxRight);
+    const long long r0 = Round(s.ScanScale * s.BoxBottom), r1 = Round(s.ScanScale * s.BoxTop);
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    // Grid point (i, r) is window pixel (cx + step·i, cy − step·r).
+    const IndexRange cols = visibleIndices(i0, i1, cx, step, f.clientWidth());
+    const IndexRange rows = visibleIndices(r0, r1, cy, -step, f.clientHeight());
+
+    auto pass = [&](Color wanted, Color mark, int& count) {
+        for (long long r = rows.from; r <= rows.to; ++r)
+            for (long long i = cols.from; i <= cols.to; ++i) {
+                const int x = int(cx + step * i), y = int(cy - step * r);
+                if (d.ReadPixel(x, y) == wanted) {
+                    d.SetPixel(x, y, mark);
+                    d.SetPixel(x + 1, y, mark);
+                    ++count;
+                }
+            }
+    };
+    if (figure)
+        pass(*figure, colors::FigureHit, s.FigurePoints);
+    pass(colors::Base, colors::BaseHit, s.BasePoints);
+}
+
+// ---------------------------------------------------------------- shortcuts
+
+// The press has already repainted the window (and, for the polygon, put its
+// base beside it); the count follows at once.
+void Measure::Label19ContextPopup() { MatrixCount(); }
+
+void Measure::Shape3ContextPopup()
+{
+    w.Shape3.hide();
+    MatrixCount();
+}
+
+void Measure::Label51MouseDown() { w.Label59.show(); }
+
+// ---------------------------------------------------------------- the measurement
+
+void Measure::Label51Click()
+{
+    StartMeasurement();
+    MeasureByKind();
+
+    w.Image9.show();
+    // The polygon, the picture and the hand-drawn figure lie inside their
+    // base and cover its points: those belong to the base as well.
+    if (is(s.FigureName, kind::HandDrawn) || is(s.FigureName, kind::Picture) || is(s.FigureName, kind::Polygon))
+        s.BasePoints += s.FigurePoints;
+
+    w.Panel4.show();
+    // With no base point the ratio is undefined: the division raises the
+    // floating-point error and the readouts keep what they showed.
+    s.AreaByMatrix = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
+
+    ShowReadouts();
+    w.Label59.hide();
+    ShowBaseTable();
+    ShowComparison();
+}
+
+// Resets the series and the counts, and the slider knob to its start.
+void Measure::StartMeasurement()
+{
+    w.Label51.hide();
+    w.Image9.setLeft(84);
+    w.Label46.setLeft(84);
+    w.Label46.setCaption(I(w.Image9.left()));
+    s.PointStep = 2;
+    t.Timer5.stop();
+    for (Control* c : std::initializer_list<Control*>{&w.Label41, &w.Label14, &w.Label15, &w.Label21})
+        c->hide();
+
+    w.Panel4.show();
+    w.Panel4.setCaption(MatrixMethod);
+    w.Image9.show();
+
+    s.AreaSum = 0;
+    s.ZeroedMean = 0;
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+    s.MeasureCount = 0;
+    s.ZeroedRows = 0;
+    s.ActiveField = 0;
+    s.MethodsDone = 0;
+    w.Sg.setEnabled(true);
+    w.Sg.setHeight(57);
+    s.ResultRows = 0;
+    s.ResultFlag = 0;
+    s.ResultIndex = 0;
+
+    s.PointStep = is(s.FigureName, kind::Curves) ? 12 : 7;
+    t.Timer3.stop();
+    w.Image8.hide();
+    w.Image19.hide();
+    w.Image27.hide();
+    w.Image16.show();
+    w.Label132.setEnabled(false);
+    w.Label43.hide();
+    w.Label59.show();
+    w.Label59.setCaption(QStringLiteral("Ждите окончания заполнения точками!"));
+    w.Label1.hide();
+
+    s.PiValue = 3.1415;
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+    s.BaseWidth = 0;
+    s.BaseHeight = 0;
+    w.Panel15.hide();
+}
+
+// The known base of each kind, then the count. Every test looks at the name
+// as it is at that moment.
+void Measure::MeasureByKind()
+{
+    const double size = s.FigureSize;
+    const double pi = s.PiValue;
+
+    if (is(s.FigureName, kind::Circle)) {
+        s.BaseArea = pi * size * size;
+        MatrixCount();
+        w.Label44.show();
+        w.Label44.setCaption(QStringLiteral("Покрыть круг отрезками"));
+    }
+    if (is(s.FigureName, kind::CircleInSquare)) {
+        w.Label19.hide();
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        MatrixCount();
+        w.Panel22.hide();
+    }
+    if (is(s.FigureName, kind::SquareInCircle)) {
+        s.BaseArea = pi * size * size;
+        MatrixCount();
+        w.Panel22.hide();
+    }
+    if (is(s.FigureName, kind::Ellipse)) {
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        MatrixCount();
+        w.Label44.show();
+        w.Label44.setCaption(QStringLiteral("Покрыть эллипс отрезками"));
+    }
+    if (is(s.FigureName, kind::Square)) {
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        MatrixCount();
+        w.Panel22.hide();
+    }
+    if (is(s.FigureName, kind::Rectangle)) {
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        MatrixCount();
+        w.Panel22.hide();
+    }
+    if (is(s.FigureName, kind::Picture))
+        PictureFigureSteps();
+    w.Label37.show();
+    if (is(s.FigureName, kind::Curves))
+        CurveFigureSteps();
+    if (is(s.FigureName, kind::Polygon)) {
+        s.BaseArea = pi * size * size;
+        f.figures->PaintPolygon();
+        MatrixCount();
+        w.Label44.hide();
+        w.Panel9.hide();
+        w.Panel22.hide();
+    }
+    if (is(s.FigureName, kind::HandDrawn))
+        HandDrawnSteps();
+}
+
+void Measure::ShowReadouts()
+{
+    const int nf = s.FigurePoints, nb = s.BasePoints;
+    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
+                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
+    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек фигуры   Nф=") + I(nf));
+    w.Label36.setCaption(QStringLiteral("Кол-во синих точек основы   Nо=") + I(nb));
+    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
+    w.Label37.setCaption(QStringLiteral("Площадь фигуры - ") + s.FigureName + QStringLiteral(" - Sф=") +
+                         F(s.AreaByMatrix, 3));
+    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
+        c->show();
+}
+
+// The known base: the circles give their radius, the others their sides.
+void Measure::ShowBaseTable()
+{
+    w.Panel13.show();
+    Grid& g = w.StringGrid2;
+    g.show();
+    const bool round =
+        is(s.FigureName, kind::Circle) || is(s.FigureName, kind::SquareInCircle) || is(s.FigureName, kind::Polygon);
+    g.setCell(0, 0, QStringLiteral(" Параметры основы"));
+    g.setCell(1, 0, QStringLiteral("  Значения"));
+    if (round) {
+        g.setCell(0, 1, QStringLiteral("    "));
+        g.setCell(0, 2, QStringLiteral("       Радиус           r ="));
+        g.setCell(1, 2, F(s.FigureSize, 3));
+    } else {
+        g.setCell(0, 1, QStringLiteral("       Длина             а="));
+        g.setCell(0, 2, QStringLiteral("       Ширина          б="));
+        g.setCell(1, 2, F(s.BaseHeight, 3));
+    }
+    g.setCell(0, 3, QStringLiteral("       Площадь        s="));
+    g.setCell(1, 1, F(s.BaseWidth, 3));
+    g.setCell(1, 3, F(s.BaseArea, 3));
+}
+
+// The comparison of the methods: the row of the method named on the readout
+// panel. Only the point matrix names itself here, unless another method took
+// the panel while a long count let other handlers run.
+void Measure::ShowComparison()
+{
+    Grid& g = w.StringGrid1;
+    g.show();
+    g.setCell(0, 0, QStringLiteral("Методы вычислений"));
+    g.setCell(0, 1, QStringLiteral("Монте-Карло"));
+    g.setCell(0, 2, QStringLiteral("Матрица точек"));
+    g.setCell(0, 3, QStringLiteral("Прямолинейные отрезки"));
+    g.setCell(1, 0, QStringLiteral("Значения площадей"));
+    const QString method = w.Panel4.caption();
+    if (method == MatrixMethod) {
+        w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
+        g.setCell(1, 2, F(s.AreaByMatrix, 5));
+        s.MatrixDone = 1;
+    } else if (method == MonteCarloMethod) {
+        w.Label8.setCaption(QStringLiteral("Фигура") + s.FigureName);
+        g.setCell(1, 1, F(s.AreaByMonteCarlo, 5));
+        s.MonteCarloDone = 1;
+    } else if (method == SegmentMethod) {
+        w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
+        g.setCell(1, 3, F(s.AreaBySegments, 5));
+        s.SegmentsDone = 1;
+    }
+
+    if (s.ActiveField > 2)
+        w.Label15.show();
+    s.MethodsDone = s.MonteCarloDone + s.MatrixDone + s.SegmentsDone;
+    if (s.MethodsDone == 3)
+        w.Label21.show();
+}
+
+// ---------------------------------------------------------------- longer branches
+
+void Measure::PictureFigureSteps() {}
+
+void Measure::CurveFigureSteps() {}
+
+void Measure::HandDrawnSteps() {}

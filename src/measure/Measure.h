@@ -1,0 +1,41 @@
+#pragma once
+#include "Subsystem.h"
+
+#include <QString>
+
+// The point-matrix method: a regular grid of points over the window surface;
+// points on the figure colour (Nф) turn yellow, points on the base colour (Nо)
+// turn blue, and the figure's area is Sф = Nф / Nо × Sо with the known base
+// area Sо.
+class Measure : public Subsystem {
+public:
+    explicit Measure(TForm1& form);
+
+    // "Вычислить площадь фигуры  матрицей точек": one complete measurement.
+    void Label51Click();
+    // The wait notice, shown as the button goes down, before the count.
+    void Label51MouseDown();
+    // Right-click shortcuts: count at once, without readouts.
+    void Label19ContextPopup();
+    void Shape3ContextPopup();
+
+    // The grid pass over the scan box (`BoxLeft` … `BoxTop`, index range
+    // 40 × box) with step `PointStep`: counts `FigurePoints` on the figure
+    // colour of `FigureName`, then `BasePoints` on the base colour, marking
+    // each point and its right-hand neighbour.
+    void MatrixCount();
+
+private:
+    void StartMeasurement();
+    void MeasureByKind();
+    void ShowReadouts();
+    void ShowBaseTable();
+    void ShowComparison();
+
+    // The figures whose steps are longer than a row of the table. Each
+    // prepares its own base and runs its own count; until a figure of that
+    // kind can be made, its steps count nothing.
+    void PictureFigureSteps();
+    void CurveFigureSteps();
+    void HandDrawnSteps();
+};
