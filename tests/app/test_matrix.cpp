@@ -1,0 +1,129 @@
+// The point-matrix pass: where it looks, how it marks, and the polygon's
+// base beside the figure.
+#include "Form.h"
+#include "ScriptPlatform.h"
+#include "figures/Figures.h"
+#include "measure/Measure.h"
+#include "state/FigureKind.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Matrix : ::testing::Test {
+    ScriptPlatform platform;
+    std::unique_ptr<TForm1> form;
+
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>(platform);
+        form->show();
+        // the opening card goes and uncovers the plane
+        for (int i = 0; i < 3; ++i)
+            form->t.Timer1.fire();
+    }
+    TForm1& f() { return *form; }
+
+    // A square of size 1 with its base slid down beside it: figure
+    // [864, 963] x [228, 327], base [864, 963] x [328, 427].
+    void squareWithBaseBelow()
+    {
+        f().figures->Image10Click();
+        f().w.LabeledEdit1.setText(QStringLiteral("1"));
+        f().figures->Label19Click();
+        for (int i = 0; i < 15; ++i)
+            f().t.Timer5.fire();
+        ASSERT_EQ(f().w.Shape5.top(), 328);
+    }
+};
+
+} // namespace
+
+// Points outside the window never show a colour; a box far larger than the
+// window (here 40 000 indices each way) counts what the window shows, no more
+// and no less, and does so at once.
+TEST_F(Matrix, BoxBeyondTheWindowCountsWhatTheWindowShows)
+{
+    squareWithBaseBelow();
+    f().s.PointStep = 7;
+    for (double half : {1.0, 1000.0}) {
+        f().d.WindowRefresh();
+        f().s.BoxLeft = f().s.BoxBottom = -half;
+        f().s.BoxRight = f().s.BoxTop = half;
+        f().measure->MatrixCount();
+        // 15 x 15 figure points; 14 rows (r = -21..-8) of 15 base points
+        EXPECT_EQ(f().s.FigurePoints, 225) << half;
+        EXPECT_EQ(f().s.BasePoints, 210) << half;
+    }
+}
+
+// A box that misses the origin is scanned only where 40 x box, scaled by the
+// step, overlaps it: with the box y from 1.5 to 3 and step 7 the rows run
+// from y = 278 - 7 * 60 to 278 - 7 * 120, all above the window.
+TEST_F(Matrix, BoxAwayFromTheOriginIsScaledAboutTheCentre)
+{
+    squareWithBaseBelow();
+    f().s.PointStep = 7;
+    f().s.BoxLeft = -1;
+    f().s.BoxRight = 1;
+    f().s.BoxBottom = 1.5;
+    f().s.BoxTop = 3;
+    f().measure->MatrixCount();
+    EXPECT_EQ(f().s.FigurePoints, 0);
+    EXPECT_EQ(f().s.BasePoints, 0);
+    // y from -1 to -0.175: rows r = -40..-7, the figure's lowest row
+    // (r = -7, y = 327) and the base's rows r = -21..-8
+    f().s.BoxBottom = -1;
+    f().s.BoxTop = -0.175;
+    f().measure->MatrixCount();
+    EXPECT_EQ(f().s.FigurePoints, 15);
+    EXPECT_EQ(f().s.BasePoints, 210);
+}
+
+// With step 1 a hit marks the next point of its row before it is tested, so
+// only every other point of a row is counted.
+TEST_F(Matrix, StepOneCountsEveryOtherPointOfARow)
+{
+    squareWithBaseBelow();
+    f().s.PointStep = 1;
+    f().s.BoxLeft = -0.25; // i = -10..10: x 904..924, all on the figure
+    f().s.BoxRight = 0.25;
+    f().s.BoxBottom = 0;
+    f().s.BoxTop = 0; // one row, y = 278
+    f().measure->MatrixCount();
+    EXPECT_EQ(f().s.FigurePoints, 11);
+    EXPECT_EQ(f().d.ReadPixel(904, 278), colors::FigureHit);
+    EXPECT_EQ(f().d.ReadPixel(925, 278), colors::FigureHit);
+    EXPECT_EQ(f().d.ReadPixel(926, 278), rgb(0, 128, 0));
+}
+
+// Before any measurement the spacing is 0: every grid point is the centre,
+// counted once and then marked.
+TEST_F(Matrix, SpacingZeroCountsTheCentreOnce)
+{
+    squareWithBaseBelow();
+    ASSERT_EQ(f().s.PointStep, 0);
+    f().measure->MatrixCount();
+    EXPECT_EQ(f().s.FigurePoints, 1);
+    EXPECT_EQ(f().s.BasePoints, 0);
+}
+
+// The polygon's base for the base shift: a circle of the polygon's size,
+// its centre 2 units right of the plane centre: width round(100 * 2) = 200,
+// left round(200 + 917 - 100) = 1017, top round(278 - 100) = 178.
+TEST_F(Matrix, PolygonBaseStandsBesideTheFigure)
+{
+    f().figures->Image14Click();
+    f().w.LabeledEdit2.setText(QStringLiteral("5"));
+    f().w.LabeledEdit3.setText(QStringLiteral("2"));
+    ASSERT_EQ(f().d.ReadPixel(930, 290), rgb(0, 0, 255));
+    f().figures->Label19MouseDown();
+    const Shape& base = f().w.Shape5;
+    EXPECT_TRUE(base.visible());
+    EXPECT_EQ(base.shapeKind(), ShapeKind::Circle);
+    EXPECT_EQ(base.brushColor(), colors::Base);
+    EXPECT_EQ(base.bounds(), QRect(1017, 178, 200, 200));
+    // the refresh took the disc and the pentagon away
+    EXPECT_EQ(f().d.ReadPixel(930, 290), colors::PlaneBackground);
+    EXPECT_EQ(f().d.ReadPixel(1117, 300), colors::Base);
+}
