@@ -12,7 +12,7 @@
 
 QColor qcolor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
-QFont designFont(const FontSpec& spec)
+QFont designFont(const FontSpec& want)
 {
     // Installed families standing in for the design's: metric twins where
     // they exist; a narrow sans for the old bitmap sans, whose letters are
@@ -27,14 +27,14 @@ QFont designFont(const FontSpec& spec)
         {"Arial Narrow", {"Liberation Sans Narrow", 100}},  {"Times New Roman", {"Liberation Serif", 100}},
         {"Segoe Print", {"Comfortaa", 90}},                 {"Tahoma", {"DejaVu Sans", 100}},
     };
-    const QString design = QString::fromUtf8(spec.family ? spec.family : "MS Sans Serif");
+    const QString design = QString::fromUtf8(want.family ? want.family : "MS Sans Serif");
     const Family fam = families.value(design, Family{nullptr, 100});
     QFont f(fam.family ? QString::fromUtf8(fam.family) : design);
     if (fam.stretch != 100)
         f.setStretch(fam.stretch);
-    f.setPixelSize(spec.px > 0 ? spec.px : 13);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    f.setPixelSize(want.px > 0 ? want.px : 13);
+    f.setBold(want.bold);
+    f.setItalic(want.italic);
     return f;
 }
 

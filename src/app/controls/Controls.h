@@ -328,4 +328,4 @@ public:
 };
 
 // The font of the design name, mapped to an installed family.
-QFont designFont(const FontSpec& spec);
+QFont designFont(const FontSpec& want);
