@@ -234,10 +234,11 @@ void TForm1::controlChanged(Control& c, Change what, const QRect& before)
         surface.recompose(area);
         return;
     }
-    if (what == Change::Look)
+    // Labels lie above the surface and never change it; windowed controls
+    // hide it where they stand and leave it repainted where they were.
+    if (what == Change::Look || !c.isWindowed())
         return;
-    if (c.isWindowed())
-        updateOccluders();
+    updateOccluders();
     surface.repaint(area);
 }
 

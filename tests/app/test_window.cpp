@@ -6,6 +6,8 @@
 #include "Shell.h"
 #include "state/FigureKind.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,9 +118,12 @@ TEST_F(Window, DirectPaintIsErasedByRepaintsAndNeverLandsUnderPanels)
     p.hide();
     EXPECT_EQ(d.ReadPixel(320, 240), sys::WindowBackground);
 
-    // Labels lie above the surface without hiding it.
+    // Labels lie above the surface without hiding or repainting it.
+    d.SetPixel(700, 410, rgb(7, 8, 9));
     f().w.Label59.show();
-    EXPECT_EQ(d.ReadPixel(700, 410), colors::PlaneBackground);
+    EXPECT_EQ(d.ReadPixel(700, 410), rgb(7, 8, 9));
+    f().w.Label59.hide();
+    EXPECT_EQ(d.ReadPixel(700, 410), rgb(7, 8, 9));
 }
 
 TEST_F(Window, ClearingThePlanePictureKeepsItsAxes)
@@ -220,6 +225,24 @@ TEST_F(Window, EditKeysComeInThePlatformsOrderAndCanBeSwallowed)
     EXPECT_TRUE(log.isEmpty());
     e.setText(QStringLiteral("2"));
     EXPECT_EQ(log, QStringList{"change 2"});
+}
+
+TEST_F(Window, PastingGoesThroughTheKeyFilter)
+{
+    Edit& e = f().w.Edit3;
+    f().w.Panel12.show();
+    e.show();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    bool allow = false;
+    e.onKeyPress = [&](QChar& key) {
+        if (!allow)
+            key = QChar();
+    };
+    QTest::keyClick(e.widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QString());
+    allow = true;
+    QTest::keyClick(e.widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("12"));
 }
 
 TEST_F(Window, AnEscapingErrorIsShownAndTheWindowStaysUsable)

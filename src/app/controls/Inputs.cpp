@@ -93,7 +93,10 @@ QChar keyChar(const QKeyEvent* e)
 
 EditWidget::EditWidget(Edit& e, QWidget* parent) : QLineEdit(parent), edit(e)
 {
+    // Text arrives only through keys, which the handlers see: no context
+    // menu, no dropped text.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
 }
 
 void EditWidget::keyPressEvent(QKeyEvent* e)
@@ -103,6 +106,24 @@ void EditWidget::keyPressEvent(QKeyEvent* e)
     if (edit.onKeyDown)
         host.dispatch([&] { edit.onKeyDown(code); });
     QChar ch = keyChar(e);
+    // Control characters (Ctrl+V pastes, Ctrl+X cuts; Shift+Insert pastes
+    // too) pass the key filters like any typed character; a filter that
+    // swallows them stops the edit.
+    if (e->matches(QKeySequence::Paste))
+        ch = QChar(22);
+    else if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        ch = QChar(e->key() - Qt::Key_A + 1);
+    if (!ch.isNull() && ch.unicode() < 32 && ch.unicode() != 8 && ch.unicode() != 13 && ch.unicode() != 27) {
+        QChar control = ch;
+        if (edit.onKeyPress)
+            host.dispatch([&] { edit.onKeyPress(control); });
+        if (control.isNull() || !isVisible() || !isEnabled())
+            return;
+        QLineEdit::keyPressEvent(e);
+        if (text() != edit.text())
+            edit.userEdited(text());
+        return;
+    }
     if (ch.isNull()) {
         // Keys without a character edit the text themselves (Delete, arrows).
         if (code != 0) {
@@ -129,13 +150,15 @@ void EditWidget::keyPressEvent(QKeyEvent* e)
 
 void EditWidget::mousePressEvent(QMouseEvent* e)
 {
-    QLineEdit::mousePressEvent(e);
+    if (e->button() != Qt::MiddleButton) // the middle button would paste the selection
+        QLineEdit::mousePressEvent(e);
     edit.host().mouseDown(edit, mouseArgs(e));
 }
 
 void EditWidget::mouseReleaseEvent(QMouseEvent* e)
 {
-    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(e);
     edit.host().mouseUp(edit, mouseArgs(e));
 }
 
