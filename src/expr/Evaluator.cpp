@@ -38,7 +38,7 @@ namespace {
 
 // A result that left the finite doubles without a more specific cause:
 // NaN comes from an invalid operation, infinity from overflow.
-[[noreturn]] void nonFinite(double r) {
+[[gnu::noinline, noreturn]] void nonFinite(double r) {
     if (std::isnan(r)) invalidOperation();
     overflow();
 }
@@ -53,7 +53,7 @@ long long truncToInt64(double v) {
 // a raised to the truncated exponent by repeated squaring, lowest bit first,
 // in extended precision, so that only a final result beyond the double range
 // counts as overflow.
-double intPower(double a, double b) {
+[[gnu::noinline]] double intPower(double a, double b) {
     const long long n = truncToInt64(b);
     if (n == 0) return 1.0;
     unsigned long long e = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
@@ -74,7 +74,7 @@ double intPower(double a, double b) {
     return static_cast<double>(r);
 }
 
-double power(double a, double b) {
+[[gnu::noinline]] double power(double a, double b) {
     if (b == 0) return 1.0;
     if (a == 0 && b > 0) return 0.0;
     if (std::trunc(b) == b && std::fabs(b) <= 2147483647.0) return intPower(a, b);
@@ -83,27 +83,32 @@ double power(double a, double b) {
     return std::pow(a, b);                                             // e^(b ln a)
 }
 
-double modulo(double a, double b) {
+[[gnu::noinline]] double modulo(double a, double b) {
     const long long ta = truncToInt64(a), tb = truncToInt64(b);
     if (tb == 0) throw EDivisionByZero();
     if (tb == -1) return 0.0; // also for the smallest integer, whose quotient overflows
     return static_cast<double>(ta % tb);
 }
 
-double intDivide(double a, double b) {
+[[gnu::noinline]] double intDivide(double a, double b) {
     const long long ta = truncToInt64(a), tb = truncToInt64(b);
     if (tb == 0) throw EDivisionByZero();
     if (tb == -1) return -static_cast<double>(ta); // exact, also for the smallest integer
     return static_cast<double>(ta / tb);
 }
 
-double divide(double a, double b) {
-    if (b == 0) {
-        if (a == 0 || std::isnan(a)) invalidOperation();
-        zeroDivide();
-    }
+[[gnu::noinline, noreturn]] void divideByZero(double a) {
+    if (a == 0 || std::isnan(a)) invalidOperation();
+    zeroDivide();
+}
+
+inline double divide(double a, double b) {
+    if (b == 0) [[unlikely]]
+        divideByZero(a);
     return a / b;
 }
+
+constexpr double TwoTo63 = 9223372036854775808.0;
 
 double roundHalfEven(double t) {
     double r = std::floor(t);
@@ -112,46 +117,43 @@ double roundHalfEven(double t) {
     return r;
 }
 
-double ph(double a) {
+[[gnu::noinline]] double ph(double a) {
     const double t = a / 0.6366197723675814;
     if (!std::isfinite(t)) nonFinite(t);
     return (t - roundHalfEven(t)) * 6.283185307179586;
 }
 
-double ln(double a) {
+// The logarithm of a negative number is invalid, that of 0 a division by zero.
+[[gnu::noinline]] void lnDomain(double a) {
     if (a < 0) invalidOperation();
     if (a == 0) zeroDivide();
-    return std::log(a);
 }
 
-double squareRoot(double a) {
-    if (a < 0) invalidOperation();
-    return std::sqrt(a);
-}
-
-constexpr double TwoTo63 = 9223372036854775808.0;
-
-double random(double a, const RandomSource& source) {
+[[gnu::noinline]] double random(double a, const RandomSource& source) {
     if (!source) throw std::logic_error("RND has no random source");
     return std::trunc(a) * source();
 }
 
 } // namespace
 
-double evaluate(Program& program, const RandomSource& rnd) {
-    for (Operation& op : program.ops) {
-        const double a = *op.a;
+namespace {
+
+// The whole chain from op on. It calls library routines, so it keeps its
+// state in saved registers.
+[[gnu::noinline]] double runFrom(const Operation* op, const Operation* const end, const RandomSource& rnd) {
+    for (; op != end; ++op) {
+        const double a = *op->a;
         double r;
-        switch (op.exec) {
+        switch (op->exec) {
         case XNegate: r = -a; break;
-        case XAdd: r = a + *op.b; break;
-        case XSubtract: r = a - *op.b; break;
-        case XMultiply: r = a * *op.b; break;
-        case XDivide: r = divide(a, *op.b); break;
-        case XMod: r = modulo(a, *op.b); break;
-        case XDiv: r = intDivide(a, *op.b); break;
-        case XIntPower: r = intPower(a, *op.b); break;
-        case XPower: r = power(a, *op.b); break;
+        case XAdd: r = a + *op->b; break;
+        case XSubtract: r = a - *op->b; break;
+        case XMultiply: r = a * *op->b; break;
+        case XDivide: r = divide(a, *op->b); break;
+        case XMod: r = modulo(a, *op->b); break;
+        case XDiv: r = intDivide(a, *op->b); break;
+        case XIntPower: r = intPower(a, *op->b); break;
+        case XPower: r = power(a, *op->b); break;
         case XSquare: r = a * a; break;
         case XCube: r = (a * a) * a; break;
         case XFourth: r = (a * a) * (a * a); break;
@@ -162,26 +164,72 @@ double evaluate(Program& program, const RandomSource& rnd) {
         case XCosh: r = std::cosh(a); break;
         case XArctan: r = std::atan(a); break;
         case XExp: r = std::exp(a); break;
-        case XLn: r = ln(a); break;
-        case XSqrt: r = squareRoot(a); break;
+        case XLn:
+            if (a <= 0) [[unlikely]]
+                lnDomain(a);
+            r = std::log(a);
+            break;
+        case XSqrt:
+            if (a < 0) [[unlikely]]
+                invalidOperation();
+            r = std::sqrt(a);
+            break;
         case XAbs: r = std::fabs(a); break;
         case XHeav: r = a >= 0 ? 1.0 : 0.0; break;
         case XSign: r = a < 0 ? -1.0 : (a > 0 ? 1.0 : 0.0); break;
         case XZero: r = a == 0 ? 0.0 : 1.0; break;
         case XPh: r = ph(a); break;
         case XRnd: r = random(a, rnd); break;
-        case XMax: r = a >= *op.b ? a : *op.b; break;
-        case XMin: r = a >= *op.b ? *op.b : a; break;
-        default: r = std::nan(""); break;
+        case XMax: r = a >= *op->b ? a : *op->b; break;
+        case XMin: r = a >= *op->b ? *op->b : a; break;
+        default: __builtin_unreachable();
         }
         if (!std::isfinite(r)) [[unlikely]]
             nonFinite(r);
-        *op.r = r;
+        *op->r = r;
     }
-    const double v = *program.result;
-    if (!std::isfinite(v)) [[unlikely]]
-        nonFinite(v); // a lone number beyond the double range, or a non-finite variable
-    return v;
+    return *end[-1].r;
+}
+
+} // namespace
+
+
+// Runs the operations that need no call inline, in a loop that needs no
+// saved registers, and hands over to runFrom at the first one that does.
+double evaluate(Program& program, const RandomSource& rnd) {
+    if (program.single) {
+        const double v = *program.single;
+        if (!std::isfinite(v)) [[unlikely]]
+            nonFinite(v); // a lone number beyond the double range, or a non-finite variable
+        return v;
+    }
+    const Operation* op = program.ops.data();
+    const Operation* const end = op + program.ops.size();
+    for (; op != end; ++op) {
+        const double a = *op->a;
+        double r;
+        switch (op->exec) {
+        case XNegate: r = -a; break;
+        case XAdd: r = a + *op->b; break;
+        case XSubtract: r = a - *op->b; break;
+        case XMultiply: r = a * *op->b; break;
+        case XDivide: r = divide(a, *op->b); break;
+        case XSquare: r = a * a; break;
+        case XCube: r = (a * a) * a; break;
+        case XFourth: r = (a * a) * (a * a); break;
+        case XAbs: r = std::fabs(a); break;
+        case XHeav: r = a >= 0 ? 1.0 : 0.0; break;
+        case XSign: r = a < 0 ? -1.0 : (a > 0 ? 1.0 : 0.0); break;
+        case XZero: r = a == 0 ? 0.0 : 1.0; break;
+        case XMax: r = a >= *op->b ? a : *op->b; break;
+        case XMin: r = a >= *op->b ? *op->b : a; break;
+        default: return runFrom(op, end, rnd);
+        }
+        if (!std::isfinite(r)) [[unlikely]]
+            nonFinite(r);
+        *op->r = r;
+    }
+    return *program.result;
 }
 
 } // namespace exprdetail

@@ -276,9 +276,13 @@ void Grammar::advance(int idx, int k) {
         if (posOf(r.heap.front()) == p || r.heap.size() > 3) continue;
         // Position p is done; the pending states decide everything after it.
         Frontier f{};
-        f.count = static_cast<int>(r.heap.size());
-        std::copy(r.heap.begin(), r.heap.end(), f.entries);
-        std::sort(f.entries, f.entries + f.count);
+        f.count = r.heap.size();
+        for (int i = 0; i < f.count; ++i) { // insertion sort of at most three keys
+            std::uint64_t v = r.heap.begin()[i];
+            int j = i;
+            for (; j > 0 && f.entries[j - 1] > v; --j) f.entries[j] = f.entries[j - 1];
+            f.entries[j] = v;
+        }
         f.cls = r.cls;
         const int fp = posOf(f.entries[0]);
         for (int i = frontierHead_[fp]; i != -1; i = frontiers_[i].next) {

@@ -47,11 +47,6 @@ void TCustomParser::setExpression(const std::string& text) {
     }
 }
 
-double TCustomParser::value() {
-    if (!program_) return 0.0;
-    return exprdetail::evaluate(*program_, random_);
-}
-
 void TCustomParser::assignVariable(const std::string& name, double v) {
     const std::string key = upper(name);
     auto it = variables_.find(key);
@@ -75,12 +70,12 @@ void TCustomParser::addVariable(const std::string& name, double* cell) {
 
 void TCustomParser::addFunction1(const std::string& name, FunctionId routine) {
     if (!functions1_.emplace(upper(name), routine).second)
-        throw std::logic_error("function registered twice: " + name);
+        throw std::logic_error(std::string("function registered twice: ").append(name));
 }
 
 void TCustomParser::addFunction2(const std::string& name, FunctionId routine) {
     if (!functions2_.emplace(upper(name), routine).second)
-        throw std::logic_error("function registered twice: " + name);
+        throw std::logic_error(std::string("function registered twice: ").append(name));
 }
 
 std::string TCustomParser::listing() const {
@@ -91,10 +86,10 @@ std::string TCustomParser::listing() const {
         auto n = names.find(p);
         if (n != names.end()) return n->second;
         for (std::size_t i = 0; i < program_->ops.size(); ++i)
-            if (program_->ops[i].r == p) return "@" + std::to_string(i + 1);
+            if (program_->ops[i].r == p) return std::string("@").append(std::to_string(i + 1));
         return formatNumber(*p);
     };
-    if (program_->single) return "0 " + operand(program_->single);
+    if (program_->single) return std::string("0 ").append(operand(program_->single));
     auto routineName = [&](const exprdetail::Operation& op) -> std::string {
         const auto& table = op.code == exprdetail::OpCall1 ? functions1_ : functions2_;
         for (const auto& kv : table)
@@ -105,9 +100,9 @@ std::string TCustomParser::listing() const {
     for (const auto& op : program_->ops) {
         if (!out.empty()) out += "; ";
         out += std::to_string(static_cast<int>(op.code));
-        if (op.code == exprdetail::OpCall1 || op.code == exprdetail::OpCall2) out += " " + routineName(op);
-        out += " " + operand(op.a);
-        if (op.b) out += " " + operand(op.b);
+        if (op.code == exprdetail::OpCall1 || op.code == exprdetail::OpCall2) out.append(" ").append(routineName(op));
+        out.append(" ").append(operand(op.a));
+        if (op.b) out.append(" ").append(operand(op.b));
     }
     return out;
 }

@@ -16,8 +16,12 @@
 #include <string>
 #include <vector>
 
+class TCustomParser;
+using RandomSource = std::function<double()>;
+
 namespace exprdetail {
 struct Program;
+double evaluate(Program& program, const RandomSource& random);
 }
 
 // ---------------------------------------------------------------------------
@@ -101,11 +105,9 @@ public:
     EDivisionByZero();
 };
 
-class TCustomParser;
 // Receives compilation errors when attached; the exception then goes no further.
 using TParserExceptionEvent = std::function<void(TCustomParser& sender, const EMathParserError& error)>;
-// Source of uniform numbers in [0, 1) for RND; the program hands in its one generator.
-using RandomSource = std::function<double()>;
+// RandomSource (above): uniform numbers in [0, 1) for RND; the program hands in its one generator.
 
 // Routines that a formula can call by name.
 enum class FunctionId : std::uint8_t {
@@ -129,7 +131,7 @@ public:
     const std::string& expression() const { return expression_; }
 
     // Runs every operation of the program; 0 when there is no program.
-    double value();
+    double value() { return program_ ? exprdetail::evaluate(*program_, random_) : 0.0; }
 
     // Stores v in the named variable (case-insensitive); an unknown name that
     // is an identifier creates a new variable, any other raises EBadName.

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the formula fuzzer with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) into build-fuzz/ and runs it.
+#   fuzz/run.sh smoke   a few seconds over the checked-in corpus
+#   fuzz/run.sh long    a long run (FUZZ_SECONDS, default 1800); what it finds
+#                       is kept in build-fuzz/corpus
+# Exits non-zero when the fuzzer finds a failing input (saved in build-fuzz/).
+set -euo pipefail
+
+mode=${1:-smoke}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-fuzz"
+
+cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j 2 >/dev/null
+
+fuzzer="$build/expr_fuzz"
+common=(-dict="$root/fuzz/expr.dict" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/"
+        -print_final_stats=1)
+
+case "$mode" in
+smoke)
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    "$fuzzer" "${common[@]}" -max_total_time="${FUZZ_SECONDS:-5}" "$scratch" "$root/fuzz/corpus" 2>&1 | tail -n 12
+    ;;
+long)
+    mkdir -p "$build/corpus"
+    "$fuzzer" "${common[@]}" -max_total_time="${FUZZ_SECONDS:-1800}" "$build/corpus" "$root/fuzz/corpus"
+    ;;
+*)
+    echo "usage: $0 smoke|long" >&2
+    exit 2
+    ;;
+esac
