@@ -8,21 +8,6 @@
 
 namespace {
 
-QString quoted(const QString& s)
-{
-    QString out = QStringLiteral("\"");
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case 13: out += QStringLiteral("\\r"); break;
-        case 8: out += QStringLiteral("\\b"); break;
-        case 9: out += QStringLiteral("\\t"); break;
-        default: out += c;
-        }
-    }
-    return out + '"';
-}
 
 QString mismatch(const QString& expected, const QString& actual)
 {
@@ -70,16 +55,16 @@ QString Runner::check(const ScriptLine& line)
                 continue;
             const QString text = it->text;
             p.boxes.erase(it);
-            return text == a[2] ? QString() : mismatch(quoted(a[2]), quoted(text));
+            return text == a[2] ? QString() : mismatch(quoteText(a[2]), quoteText(text));
         }
-        return mismatch(quoted(a[2]), QStringLiteral("no unread %1 box").arg(what));
+        return mismatch(quoteText(a[2]), QStringLiteral("no unread %1 box").arg(what));
     }
     if (what == QLatin1String("noboxes")) {
         if (p.boxes.empty())
             return QString();
         return mismatch(QStringLiteral("no boxes"), QStringLiteral("%1 box %2")
                                                         .arg(p.boxes.front().error ? "error" : "message")
-                                                        .arg(quoted(p.boxes.front().text)));
+                                                        .arg(quoteText(p.boxes.front().text)));
     }
     if (what == QLatin1String("closed"))
         return form_->closed() ? QString() : mismatch(QStringLiteral("closed window"), QStringLiteral("open"));
@@ -132,7 +117,7 @@ QString Runner::check(const ScriptLine& line)
         if (const QString* s = std::get_if<QString>(&*value)) {
             if (!quotedValue)
                 return QStringLiteral("%1 is a text; write the value in quotes").arg(name);
-            return *s == a[3] ? QString() : mismatch(quoted(a[3]), quoted(*s));
+            return *s == a[3] ? QString() : mismatch(quoteText(a[3]), quoteText(*s));
         }
         if (const bool* b = std::get_if<bool>(&*value)) {
             if (a[3] != QLatin1String("true") && a[3] != QLatin1String("false"))
@@ -185,7 +170,7 @@ QString Runner::check(const ScriptLine& line)
         if (a.size() < 4)
             return QStringLiteral("usage: expect caption C \"text\"");
         const QString got = item ? item->caption() : c->caption();
-        return got == a[3] ? QString() : mismatch(quoted(a[3]), quoted(got));
+        return got == a[3] ? QString() : mismatch(quoteText(a[3]), quoteText(got));
     }
     if (what == QLatin1String("enabled") || what == QLatin1String("disabled")) {
         const bool on = item ? item->enabled() : c->enabled();
@@ -206,7 +191,7 @@ QString Runner::check(const ScriptLine& line)
             got = static_cast<Memo*>(c)->text();
         else
             return QStringLiteral("%1 has no text").arg(name);
-        return got == a[3] ? QString() : mismatch(quoted(a[3]), quoted(got));
+        return got == a[3] ? QString() : mismatch(quoteText(a[3]), quoteText(got));
     }
     if (what == QLatin1String("visible") || what == QLatin1String("hidden")) {
         const bool want = what == QLatin1String("visible");
@@ -245,7 +230,7 @@ QString Runner::check(const ScriptLine& line)
         if (c->kind() != ControlKind::Grid)
             return QStringLiteral("%1 is not a grid").arg(name);
         const QString got = static_cast<Grid*>(c)->cell(v[0], v[1]);
-        return got == a[5] ? QString() : mismatch(quoted(a[5]), quoted(got));
+        return got == a[5] ? QString() : mismatch(quoteText(a[5]), quoteText(got));
     }
     if (what == QLatin1String("rows")) {
         QList<int> v;
@@ -269,9 +254,9 @@ QString Runner::check(const ScriptLine& line)
             return QString();
         QStringList w, g;
         for (const QString& s : want)
-            w << quoted(s);
+            w << quoteText(s);
         for (const QString& s : got)
-            g << quoted(s);
+            g << quoteText(s);
         return mismatch(w.isEmpty() ? "(none)" : w.join(' '), g.isEmpty() ? "(none)" : g.join(' '));
     }
     return QStringLiteral("unknown check %1").arg(what);

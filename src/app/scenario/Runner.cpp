@@ -14,21 +14,6 @@ namespace {
 
 enum MouseKind { Press, Move, Release };
 
-QString quote(const QString& s)
-{
-    QString out = QStringLiteral("\"");
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case 13: out += QStringLiteral("\\r"); break;
-        case 8: out += QStringLiteral("\\b"); break;
-        case 9: out += QStringLiteral("\\t"); break;
-        default: out += c;
-        }
-    }
-    return out + '"';
-}
 
 bool toInt(const QString& s, int& v)
 {
@@ -76,7 +61,7 @@ bool Runner::runFile(const QString& path)
     for (const auto& box : platform_->boxes) {
         passed = false;
         std::printf("%s:%d: unread %s box: %s\n", qPrintable(path), int(lines.size()),
-                    box.error ? "error" : "message", qPrintable(quote(box.text)));
+                    box.error ? "error" : "message", qPrintable(quoteText(box.text)));
     }
     mouse_.reset();
     form_.reset();
@@ -244,7 +229,7 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
         auto* combo = static_cast<ComboBox*>(c);
         const int i = int(combo->items().indexOf(a[2]));
         if (i < 0)
-            return QStringLiteral("%1 has no item %2").arg(a[1], quote(a[2]));
+            return QStringLiteral("%1 has no item %2").arg(a[1], quoteText(a[2]));
         if (c->effectivelyEnabled())
             combo->userChose(i);
         return QString();

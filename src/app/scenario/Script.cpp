@@ -58,3 +58,19 @@ std::optional<ScriptLine> splitLine(const QString& line, int number, QString& er
     }
     return out;
 }
+
+QString quoteText(const QString& s)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : s) {
+        switch (c.unicode()) {
+        case '"': out += QStringLiteral("\\\""); break;
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case 13: out += QStringLiteral("\\r"); break;
+        case 8: out += QStringLiteral("\\b"); break;
+        case 9: out += QStringLiteral("\\t"); break;
+        default: out += c;
+        }
+    }
+    return out + '"';
+}

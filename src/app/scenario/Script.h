@@ -11,6 +11,9 @@ struct ScriptLine {
     QList<bool> quoted; // whether each word was written as a text
 };
 
+// A text written back in the scenario's own quoting, for messages.
+QString quoteText(const QString& s);
+
 // Splits a line; returns nothing and sets `error` when a text is not closed
 // or an escape is unknown. Blank lines and comments give an empty word list.
 std::optional<ScriptLine> splitLine(const QString& line, int number, QString& error);
