@@ -29,13 +29,31 @@ enum Form { VarOrNum, Bracketed, Negation, Sum, Difference, Product, Div, Mod, Q
 
 class Plain {
 public:
-    explicit Plain(const PlainTables& t) : tables(t) {}
+    Plain(const PlainTables& t, bool rememberAnswers) : tables(t), remember(rememberAnswers) {}
     PlainResult compile(const std::string& text);
 
 private:
-    const PlainTables& tables;
-
     using Text = std::string_view;
+    const PlainTables& tables;
+    // With remember set, each recogniser's answer for each text is kept, which
+    // changes nothing but the time: the recognisers below the top level write
+    // nothing, and their answer depends on the text alone.
+    const bool remember;
+    mutable std::map<std::pair<int, std::string>, std::pair<bool, std::pair<std::size_t, std::size_t>>> answers;
+
+    template <class F> bool remembered(int key, Text t, Text* out, F&& compute) const {
+        if (!remember) return compute(out);
+        auto k = std::make_pair(key, std::string(t));
+        auto it = answers.find(k);
+        if (it == answers.end()) {
+            Text o = t;
+            const bool r = compute(&o);
+            const std::size_t at = o.empty() ? 0 : static_cast<std::size_t>(o.data() - t.data());
+            it = answers.emplace(k, std::make_pair(r, std::make_pair(at, o.size()))).first;
+        }
+        if (it->second.first && out) *out = t.substr(it->second.second.first, it->second.second.second);
+        return it->second.first;
+    }
 
     static bool has(const std::vector<std::string>& v, Text s) {
         for (const auto& name : v)
@@ -88,6 +106,10 @@ private:
     }
 
     bool valid(Text t, Text* out) const {
+        return remembered(-1, t, out, [&](Text* o) { return validNow(t, o); });
+    }
+
+    bool validNow(Text t, Text* out) const {
         if (t.empty()) return false;
         if (out) *out = t;
         if (isNumber(t) || isVariable(t) || negation(t, nullptr, nullptr)) return true;
@@ -148,6 +170,10 @@ private:
     }
 
     bool hasForm(Form f, Text t, Text* out) const {
+        return remembered(static_cast<int>(f), t, out, [&](Text* o) { return hasFormNow(f, t, o); });
+    }
+
+    bool hasFormNow(Form f, Text t, Text* out) const {
         switch (f) {
         case VarOrNum: return isVariable(t) || isNumber(t);
         case Bracketed: return bracketed(t, out);
@@ -406,7 +432,7 @@ PlainTables plainParserTables(std::vector<std::string> extraVariables) {
     return t;
 }
 
-PlainResult plainCompile(const std::string& text, const PlainTables& tables) {
-    auto p = std::make_unique<Plain>(tables);
+PlainResult plainCompile(const std::string& text, const PlainTables& tables, bool rememberAnswers) {
+    auto p = std::make_unique<Plain>(tables, rememberAnswers);
     return p->compile(text);
 }

@@ -22,4 +22,6 @@ struct PlainTables {
 
 PlainTables plainParserTables(std::vector<std::string> extraVariables = {});
 
-PlainResult plainCompile(const std::string& text, const PlainTables& tables);
+// rememberAnswers keeps each recogniser's answer for each sub-text, which
+// makes longer formulas affordable without changing any result.
+PlainResult plainCompile(const std::string& text, const PlainTables& tables, bool rememberAnswers = false);

@@ -19,15 +19,15 @@ public:
 
     // A well-formed expression tree printed with random brackets, or random
     // tokens, or either of them with a few characters changed.
-    std::string next(std::size_t maxLength) {
+    std::string next(std::size_t maxLength, int depth = 3, std::size_t minLength = 1) {
         std::string s;
         do {
             switch (pick(4)) {
-            case 0: s = tree(3); break;
+            case 0: s = tree(depth); break;
             case 1: s = tokens(1 + pick(7)); break;
-            default: s = mutate(pick(2) ? tree(3) : tokens(1 + pick(6))); break;
+            default: s = mutate(pick(2) ? tree(depth) : tokens(1 + pick(6))); break;
             }
-        } while (s.empty() || s.size() > maxLength);
+        } while (s.size() < minLength || s.size() > maxLength);
         return s;
     }
 
@@ -110,16 +110,17 @@ std::string visible(std::string s) {
     return s;
 }
 
-void compareMany(const std::vector<std::string>& extraVariables, unsigned seed, int count, std::size_t maxLength) {
+void compareMany(const std::vector<std::string>& extraVariables, unsigned seed, int count, std::size_t maxLength,
+                 int depth = 3, std::size_t minLength = 1, bool rememberAnswers = false, int minAcceptedPercent = 20) {
     TParser parser;
     for (const auto& v : extraVariables) parser.assignVariable(v, 1.0);
     const PlainTables tables = plainParserTables(extraVariables);
     FormulaGenerator gen(seed);
     int accepted = 0, mismatches = 0;
     for (int i = 0; i < count; ++i) {
-        const std::string text = gen.next(maxLength);
+        const std::string text = gen.next(maxLength, depth, minLength);
         const Outcome fast = compileWith(parser, text);
-        const PlainResult plain = plainCompile(text, tables);
+        const PlainResult plain = plainCompile(text, tables, rememberAnswers);
         accepted += plain.ok;
         if (fast.ok != plain.ok || fast.listing != plain.listing || fast.message != plain.message) {
             if (++mismatches <= 10)
@@ -130,7 +131,7 @@ void compareMany(const std::vector<std::string>& extraVariables, unsigned seed, 
     }
     EXPECT_EQ(mismatches, 0);
     // The generator must produce both kinds in quantity for the comparison to mean anything.
-    EXPECT_GT(accepted, count / 5);
+    EXPECT_GT(accepted * 100, count * minAcceptedPercent);
     EXPECT_LT(accepted, count * 4 / 5);
 }
 
@@ -142,6 +143,14 @@ TEST(Differential, AgreesWithPlainRecognisersWithNamesThatOverlapNumbersAndOpera
     // Variables created by assignVariable may look like numbers ("E5"), hide
     // DIV or MOD ("DIVX", "MODE"), or shadow PI.
     compareMany({"XE", "E5", "DIVX", "MODE", "PI", "E5X", "_1", "XDIVY"}, 7u, 20000, 16);
+}
+
+TEST(Differential, AgreesWithRememberingPlainRecognisersOnLongerFormulas) {
+    // Longer formulas: chains and nesting deep enough for the compiler's
+    // shared runs to meet, checked against the same recognisers that keep
+    // their answers.
+    // Long random formulas are mostly rejected somewhere; a tenth accepted is plenty.
+    compareMany({"XE", "E5", "DIVX"}, 99u, 3000, 80, 6, 25, true, 8);
 }
 
 } // namespace
