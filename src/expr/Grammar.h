@@ -81,37 +81,41 @@ enum FormClass : std::uint8_t {
 // A short list kept inline; it moves to the heap only when it outgrows N.
 template <class T, int N> class SmallVec {
 public:
-    T* begin() { return big_.empty() ? buf_ : big_.data(); }
+    T* begin() { return spilled_ ? big_.data() : buf_; }
     T* end() { return begin() + size(); }
-    const T* begin() const { return big_.empty() ? buf_ : big_.data(); }
+    const T* begin() const { return spilled_ ? big_.data() : buf_; }
     const T* end() const { return begin() + size(); }
-    int size() const { return big_.empty() ? n_ : static_cast<int>(big_.size()); }
+    int size() const { return spilled_ ? static_cast<int>(big_.size()) : n_; }
     bool empty() const { return size() == 0; }
     T& back() { return end()[-1]; }
     T& front() { return *begin(); }
     void push_back(const T& v) {
-        if (big_.empty() && n_ < N) {
-            buf_[n_++] = v;
-            return;
+        if (!spilled_) {
+            if (n_ < N) {
+                buf_[n_++] = v;
+                return;
+            }
+            big_.assign(buf_, buf_ + n_);
+            spilled_ = true;
         }
-        if (big_.empty()) big_.assign(buf_, buf_ + n_);
         big_.push_back(v);
     }
     void pop_back() {
-        if (big_.empty())
-            --n_;
-        else
+        if (spilled_)
             big_.pop_back();
+        else
+            --n_;
     }
     void clear() {
         n_ = 0;
+        spilled_ = false;
         big_.clear();
-        big_.shrink_to_fit();
     }
 
 private:
     T buf_[N];
     int n_ = 0;
+    bool spilled_ = false;
     std::vector<T> big_;
 };
 

@@ -145,6 +145,27 @@ TEST(Differential, AgreesWithPlainRecognisersWithNamesThatOverlapNumbersAndOpera
     compareMany({"XE", "E5", "DIVX", "MODE", "PI", "E5X", "_1", "XDIVY"}, 7u, 20000, 16);
 }
 
+TEST(Differential, AgreesWhereManyParsesRunSideBySide) {
+    // Names that are prefixes of one another across MOD give one text many
+    // readings at once, so the compiler keeps many states pending together.
+    const std::vector<std::string> names = {"A", "AMODA", "AMODAMODA", "AMODAMODAMODA", "AMODAMODAMODAMODA", "E5", "E"};
+    TParser parser;
+    for (const auto& v : names) parser.assignVariable(v, 2.0);
+    const PlainTables tables = plainParserTables(names);
+    const char* const texts[] = {
+        "AMODAMODAMODAMODA+1", "AMODAMODAMODAMODAMODA", "AMODAMODAMODAMODA-E5+E+5", "(AMODAMODAMODAMODA)*-A",
+        "AMODA*AMODAMODA-A^2", "SIN(AMODAMODAMODA)MODAMODA", "-AMODAMODAMODAMODA^2", "AMODAMODAMODAMODA/",
+        "MAX(AMODAMODA,AMODAMODAMODA)-E-5", "E+5MODAMODAMODA-E-5+E+5",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const Outcome fast = compileWith(parser, text);
+        const PlainResult plain = plainCompile(text, tables, true);
+        EXPECT_EQ(fast.ok, plain.ok);
+        EXPECT_EQ(fast.ok ? fast.listing : visible(fast.message), plain.ok ? plain.listing : visible(plain.message));
+    }
+}
+
 TEST(Differential, AgreesWithRememberingPlainRecognisersOnLongerFormulas) {
     // Longer formulas: chains and nesting deep enough for the compiler's
     // shared runs to meet, checked against the same recognisers that keep
