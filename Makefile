@@ -44,7 +44,7 @@ fuzz: deps
 	fuzz/run.sh long
 
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAREA_TESTS=OFF -DAREA_BENCH=ON
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAREA_APP=ON -DAREA_TESTS=OFF -DAREA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do echo "== $$b"; $$b; done
 
