@@ -1,8 +1,8 @@
 // Compiles arbitrary bytes as a formula and evaluates what compiles at a few
 // x values. Beyond crashes, leaks and undefined behaviour it stops on: a
-// short formula on which the compiler and the plain recognisers disagree, a
-// result that depends on letter case or on compiling twice, and a value that
-// is not finite without an error.
+// formula of up to 40 bytes on which the compiler and the plain recognisers
+// disagree, a result that depends on letter case or on compiling twice, and a
+// value that is not finite without an error.
 
 #include "PlainCompiler.h"
 #include "expr/Parser.h"
@@ -53,8 +53,10 @@ void check(const std::string& text, const std::vector<std::string>& extra) {
     const Outcome low = compile(p, lower);
     if (first.ok != low.ok || first.text != low.text) fail("letter case changes the result", text, first.text, low.text);
 
-    if (!text.empty() && text.size() <= 12) {
-        const PlainResult plain = plainCompile(text, plainParserTables(extra));
+    // The plain recognisers take exponential time; keeping their answers
+    // makes formulas of a few dozen characters affordable.
+    if (!text.empty() && text.size() <= 40) {
+        const PlainResult plain = plainCompile(text, plainParserTables(extra), text.size() > 12);
         // A message is read through what(), so it ends at a NUL byte of the formula.
         const std::string other = plain.ok ? plain.listing : std::string(plain.message.c_str());
         if (first.ok != plain.ok || first.text != other) fail("compiler and plain recognisers differ", text, first.text, other);
@@ -82,5 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(text, {});
     // Names that look like numbers, hide DIV or MOD, or shadow PI.
     check(text, {"XE", "E5", "DIVX", "MODE", "PI", "_1"});
+    // Names that are prefixes of one another across MOD: many readings at once.
+    check(text, {"A", "AMODA", "AMODAMODA", "AMODAMODAMODA", "AMODAMODAMODAMODA"});
     return 0;
 }
