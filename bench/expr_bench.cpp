@@ -48,31 +48,40 @@ const std::vector<Formula>& formulas() {
     return list;
 }
 
-// Arguments cycle through [0.5, 1.5), where every formula is defined.
-inline double nextX(double x) { return x >= 1.5 ? 0.5 : x + 0.0009765625; }
+// Arguments cycle through 1024 values in [0.5, 1.5), where every formula is
+// defined. Taking them from a table keeps the loop free of a floating-point
+// chain of its own, so that the evaluation is what is measured.
+const double* arguments() {
+    static const std::vector<double> xs = [] {
+        std::vector<double> v(1024);
+        for (int i = 0; i < 1024; ++i) v[i] = 0.5 + i / 1024.0;
+        return v;
+    }();
+    return xs.data();
+}
 
 void oursValue(benchmark::State& state, const Formula& f) {
     TParser p;
     p.setExpression(f.ours);
-    double x = 0.5, sum = 0;
+    const double* xs = arguments();
+    unsigned i = 0;
     for (auto _ : state) {
-        p.setX(x);
-        sum += p.value();
-        x = nextX(x);
+        p.setX(xs[i++ & 1023]);
+        benchmark::DoNotOptimize(p.value());
     }
-    benchmark::DoNotOptimize(sum);
 }
 
 void muparserValue(benchmark::State& state, const Formula& f) {
     mu::Parser p;
-    double x = 0.5, sum = 0;
+    double x = 0.5;
     p.DefineVar("x", &x);
     p.SetExpr(f.muparser);
+    const double* xs = arguments();
+    unsigned i = 0;
     for (auto _ : state) {
-        sum += p.Eval();
-        x = nextX(x);
+        x = xs[i++ & 1023];
+        benchmark::DoNotOptimize(p.Eval());
     }
-    benchmark::DoNotOptimize(sum);
 }
 
 // Families of formulas that grow: chains of one operator (the plain
@@ -178,7 +187,13 @@ int main(int argc, char** argv) {
                          fam.make(len)))
                 ->Unit(benchmark::kMicrosecond);
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of different benchmarks interleaved, so that ours and
+    // muparser meet the same conditions on a shared machine.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 

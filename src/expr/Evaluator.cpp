@@ -36,12 +36,22 @@ namespace {
 [[noreturn]] void zeroDivide() { throw EFloatDivisionByZero(); }
 [[noreturn]] void overflow() { throw EFloatOverflow(); }
 
+} // namespace
+
 // A result that left the finite doubles without a more specific cause:
 // NaN comes from an invalid operation, infinity from overflow.
-[[gnu::noinline, noreturn]] void nonFinite(double r) {
+void nonFinite(double r) {
     if (std::isnan(r)) invalidOperation();
     overflow();
 }
+
+// x/0 is a division by zero, 0/0 an invalid operation.
+void divideByZero(double a) {
+    if (a == 0 || std::isnan(a)) invalidOperation();
+    zeroDivide();
+}
+
+namespace {
 
 // Truncation toward zero to a 64-bit integer; outside that range (or NaN)
 // it is an invalid operation.
@@ -97,11 +107,6 @@ long long truncToInt64(double v) {
     return static_cast<double>(ta / tb);
 }
 
-[[gnu::noinline, noreturn]] void divideByZero(double a) {
-    if (a == 0 || std::isnan(a)) invalidOperation();
-    zeroDivide();
-}
-
 inline double divide(double a, double b) {
     if (b == 0) [[unlikely]]
         divideByZero(a);
@@ -136,11 +141,8 @@ double roundHalfEven(double t) {
 
 } // namespace
 
-namespace {
-
-// The whole chain from op on. It calls library routines, so it keeps its
-// state in saved registers.
-[[gnu::noinline]] double runFrom(const Operation* op, const Operation* const end, const RandomSource& rnd) {
+// The whole chain from op on, with every routine.
+double runFrom(const Operation* op, const Operation* const end, const RandomSource& rnd) {
     for (; op != end; ++op) {
         const double a = *op->a;
         double r;
@@ -191,45 +193,12 @@ namespace {
     return *end[-1].r;
 }
 
-} // namespace
 
-
-// Runs the operations that need no call inline, in a loop that needs no
-// saved registers, and hands over to runFrom at the first one that does.
-double evaluate(Program& program, const RandomSource& rnd) {
-    if (program.single) {
-        const double v = *program.single;
-        if (!std::isfinite(v)) [[unlikely]]
-            nonFinite(v); // a lone number beyond the double range, or a non-finite variable
-        return v;
-    }
-    const Operation* op = program.ops.data();
-    const Operation* const end = op + program.ops.size();
-    for (; op != end; ++op) {
-        const double a = *op->a;
-        double r;
-        switch (op->exec) {
-        case XNegate: r = -a; break;
-        case XAdd: r = a + *op->b; break;
-        case XSubtract: r = a - *op->b; break;
-        case XMultiply: r = a * *op->b; break;
-        case XDivide: r = divide(a, *op->b); break;
-        case XSquare: r = a * a; break;
-        case XCube: r = (a * a) * a; break;
-        case XFourth: r = (a * a) * (a * a); break;
-        case XAbs: r = std::fabs(a); break;
-        case XHeav: r = a >= 0 ? 1.0 : 0.0; break;
-        case XSign: r = a < 0 ? -1.0 : (a > 0 ? 1.0 : 0.0); break;
-        case XZero: r = a == 0 ? 0.0 : 1.0; break;
-        case XMax: r = a >= *op->b ? a : *op->b; break;
-        case XMin: r = a >= *op->b ? *op->b : a; break;
-        default: return runFrom(op, end, rnd);
-        }
-        if (!std::isfinite(r)) [[unlikely]]
-            nonFinite(r);
-        *op->r = r;
-    }
-    return *program.result;
+double readSingle(const double* cell) {
+    const double v = *cell;
+    if (!std::isfinite(v)) [[unlikely]]
+        nonFinite(v); // a lone number beyond the double range, or a non-finite variable
+    return v;
 }
 
 } // namespace exprdetail

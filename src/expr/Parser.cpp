@@ -36,11 +36,16 @@ TCustomParser::TCustomParser() = default;
 TCustomParser::~TCustomParser() = default;
 
 void TCustomParser::setExpression(const std::string& text) {
+    first_ = end_ = nullptr;
+    single_ = nullptr;
     program_.reset();
     expression_ = text;
     if (text.empty()) return;
     try {
         program_ = exprdetail::compile(text, exprdetail::Tables{variables_, functions1_, functions2_});
+        first_ = program_->ops.data();
+        end_ = first_ + program_->ops.size();
+        single_ = program_->single;
     } catch (const EMathParserError& error) {
         if (!onParserError) throw;
         onParserError(*this, error);

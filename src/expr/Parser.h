@@ -8,6 +8,7 @@
 //   p.assignVariable("x", 0.5);
 //   double y = p.value();                            // may throw an EEvaluationError kind
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -19,10 +20,7 @@
 class TCustomParser;
 using RandomSource = std::function<double()>;
 
-namespace exprdetail {
-struct Program;
-double evaluate(Program& program, const RandomSource& random);
-}
+
 
 // ---------------------------------------------------------------------------
 // Compilation errors. what() is the text the user sees.
@@ -116,6 +114,76 @@ enum class FunctionId : std::uint8_t {
 };
 
 // ---------------------------------------------------------------------------
+// The compiled form, shown here only so that value() can run the simple
+// operations inline; nothing outside the engine uses it.
+namespace exprdetail {
+
+struct Program;
+
+enum OpCode : std::uint8_t {
+    OpVariable, OpConstant, OpNegate, OpAdd, OpSubtract, OpMultiply, OpDivide, OpMod, OpDiv,
+    OpIntPower, OpPower, OpSquare, OpCube, OpFourth, OpCall1, OpCall2,
+};
+
+// What the evaluator dispatches on: the op code for codes 2 to 13, and one
+// entry per function for calls, so that one switch does all the work.
+enum Exec : std::uint8_t {
+    XNegate, XAdd, XSubtract, XMultiply, XDivide, XMod, XDiv, XIntPower, XPower,
+    XSquare, XCube, XFourth,
+    XTan, XSin, XCos, XSinh, XCosh, XArctan, XExp, XLn, XSqrt, XAbs, XHeav, XSign,
+    XZero, XPh, XRnd, XMax, XMin,
+};
+
+struct Operation {
+    const double* a;
+    const double* b; // null for one-operand operations
+    double* r;
+    Exec exec;
+    OpCode code;
+    FunctionId routine; // meaningful for calls
+};
+
+[[noreturn]] void nonFinite(double r);
+[[noreturn]] void divideByZero(double a);
+// Runs [op, end) with every routine; throws an EEvaluationError kind, or
+// std::logic_error when RND has no random source.
+double runFrom(const Operation* op, const Operation* end, const RandomSource& random);
+// The value of a program that is one variable or one number.
+double readSingle(const double* cell);
+
+// Runs [op, end): the operations that need no call here, the rest by runFrom.
+// Every result is stored in its cell; a result that is not finite is an error.
+inline double run(const Operation* op, const Operation* const end, const RandomSource& random) {
+    double r = 0;
+    for (; op != end; ++op) {
+        const double a = *op->a;
+        switch (op->exec) {
+        case XNegate: r = -a; break;
+        case XAdd: r = a + *op->b; break;
+        case XSubtract: r = a - *op->b; break;
+        case XMultiply: r = a * *op->b; break;
+        case XDivide:
+            if (*op->b == 0) [[unlikely]]
+                divideByZero(a);
+            r = a / *op->b;
+            break;
+        case XSquare: r = a * a; break;
+        case XCube: r = (a * a) * a; break;
+        case XFourth: r = (a * a) * (a * a); break;
+        case XMax: r = a >= *op->b ? a : *op->b; break;
+        case XMin: r = a >= *op->b ? *op->b : a; break;
+        default: return runFrom(op, end, random);
+        }
+        if (!std::isfinite(r)) [[unlikely]]
+            nonFinite(r);
+        *op->r = r;
+    }
+    return r; // the result of the last operation
+}
+
+} // namespace exprdetail
+
+// ---------------------------------------------------------------------------
 class TCustomParser {
 public:
     TCustomParser();
@@ -131,7 +199,10 @@ public:
     const std::string& expression() const { return expression_; }
 
     // Runs every operation of the program; 0 when there is no program.
-    double value() { return program_ ? exprdetail::evaluate(*program_, random_) : 0.0; }
+    double value() {
+        if (first_ != end_) return exprdetail::run(first_, end_, random_);
+        return single_ ? exprdetail::readSingle(single_) : 0.0;
+    }
 
     // Stores v in the named variable (case-insensitive); an unknown name that
     // is an identifier creates a new variable, any other raises EBadName.
@@ -162,6 +233,11 @@ protected:
 private:
     std::string expression_;
     std::unique_ptr<exprdetail::Program> program_;
+    // The program's chain and single cell, kept here so that value() reaches
+    // them without going through the program.
+    const exprdetail::Operation* first_ = nullptr;
+    const exprdetail::Operation* end_ = nullptr;
+    const double* single_ = nullptr;
     std::map<std::string, double*> variables_;
     std::vector<std::unique_ptr<double>> ownedCells_;
     std::map<std::string, FunctionId> functions1_;
