@@ -18,9 +18,8 @@
 #include <vector>
 
 class TCustomParser;
+// Uniform numbers in [0, 1) for RND: the program hands in its one generator.
 using RandomSource = std::function<double()>;
-
-
 
 // ---------------------------------------------------------------------------
 // Compilation errors. what() is the text the user sees.
@@ -105,7 +104,6 @@ public:
 
 // Receives compilation errors when attached; the exception then goes no further.
 using TParserExceptionEvent = std::function<void(TCustomParser& sender, const EMathParserError& error)>;
-// RandomSource (above): uniform numbers in [0, 1) for RND; the program hands in its one generator.
 
 // Routines that a formula can call by name.
 enum class FunctionId : std::uint8_t {
