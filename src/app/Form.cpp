@@ -246,7 +246,6 @@ void TForm1::dispatch(const std::function<void()>& handler)
 {
     if (closed_ || !handler)
         return;
-    ++depth_;
     try {
         handler();
     } catch (const WindowClosed&) {
@@ -258,7 +257,6 @@ void TForm1::dispatch(const std::function<void()>& handler)
         if (!closed_)
             platform.errorBox(QStringLiteral("Unknown error"));
     }
-    --depth_;
     flushScreen();
 }
 

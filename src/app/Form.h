@@ -113,8 +113,6 @@ public:
     void mouseMove(Control& c, const MouseArgs& a) override;
     void mouseUp(Control& c, const MouseArgs& a) override;
 
-    int dispatchDepth() const { return depth_; }
-
 private:
     friend class MainWindow;
     void compose(QImage& base, const QRect& area);
@@ -123,6 +121,5 @@ private:
 
     bool closed_ = false;
     bool doubleBuffered_ = false;
-    int depth_ = 0;
     Control* pressed_ = nullptr;
 };

@@ -155,7 +155,6 @@ class Panel : public Control {
 public:
     Panel(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     bool bevel() const { return props_.bevel_; }
-    const P& props() const { return props_; }
 };
 
 class Label : public Control {
@@ -237,7 +236,6 @@ public:
     LabeledEdit(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     void setBounds(int l, int t, int w, int hgt) override;
     void setCaption(const QString& c) override;
-    QWidget* labelWidget() const { return label_; }
 
 private:
     void placeLabel();
@@ -249,7 +247,6 @@ public:
     Memo(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     QString text() const;
     void setText(const QString& t);
-    QStringList lines() const { return text().split('\n'); }
 };
 
 class Grid : public Control {

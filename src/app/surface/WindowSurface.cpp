@@ -50,8 +50,6 @@ void WindowSurface::setOccluders(const std::vector<QRect>& rects)
     }
 }
 
-bool WindowSurface::occluded(int x, int y) const { return canvas_.blocked(x, y); }
-
 Color WindowSurface::readPixel(int x, int y) const
 {
     if (!canvas_.inside(x, y) || canvas_.blocked(x, y))

@@ -36,7 +36,6 @@ public:
 
     // The rectangles of the visible windowed controls on the window.
     void setOccluders(const std::vector<QRect>& rects);
-    bool occluded(int x, int y) const;
 
     // What the counting methods see: the display pixel, or NoColor outside
     // the client area and under a windowed control.
