@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScrollBar>
 
-QColor qcolor(Color c);
 
 namespace {
 

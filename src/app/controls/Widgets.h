@@ -13,6 +13,9 @@
 
 MouseArgs mouseArgs(const QMouseEvent* e);
 
+// A design colour as Qt draws it.
+QColor qcolor(Color c);
+
 // Panels, labels and pictures inside panels: painted here from the control.
 class ControlWidget : public QWidget {
 public:
