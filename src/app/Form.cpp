@@ -2,6 +2,7 @@
 #include "Shell.h"
 #include "entry/Entry.h"
 #include "figures/Figures.h"
+#include "figures/HandDrawn.h"
 #include "measure/Measure.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
@@ -109,6 +110,7 @@ TForm1::TForm1(Platform& p)
     shell = std::make_unique<Shell>(*this);
     entry = std::make_unique<Entry>(*this);
     figures = std::make_unique<Figures>(*this);
+    handDrawn = std::make_unique<HandDrawn>(*this);
     measure = std::make_unique<Measure>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);

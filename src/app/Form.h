@@ -15,6 +15,7 @@ class TForm1;
 class Shell;
 class Entry;
 class Figures;
+class HandDrawn;
 class Measure;
 
 // The client area: shows the window surface and carries every widget.
@@ -81,6 +82,7 @@ public:
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Entry> entry;
     std::unique_ptr<Figures> figures;
+    std::unique_ptr<HandDrawn> handDrawn;
     std::unique_ptr<Measure> measure;
 
     QMainWindow& window() const { return *window_; }

@@ -172,6 +172,9 @@ void Entry::Label22Click()
     d.ClearPlanePicture();
     w.Image6.hide();
     w.Image6.show();
+    // The plane takes no drawing input while functions are worked with: a
+    // stray click there must not start a contour.
+    w.Image6.setEnabled(false);
 
     t.Timer5.stop();
     w.Panel8.hide();
@@ -241,6 +244,7 @@ void Entry::Label7Click()
     w.Panel7.setEnabled(false);
     w.Image26.show();
     w.Image6.show();
+    w.Image6.setEnabled(false);
     d.WindowRefresh();
     for (Edit* e : {&w.Edit1, &w.Edit2, &w.Edit3, &w.Edit4})
         e->show();

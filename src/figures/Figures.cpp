@@ -96,6 +96,8 @@ void Figures::PaletteClick(const char* name, int field)
     d.ClearPlanePicture();
     if (square)
         d.RepaintArea(w.Image6);
+    // The plane is no drawing board for a standard figure.
+    w.Image6.setEnabled(false);
 
     s.ActiveField = field;
     s.InputText.clear();
@@ -333,6 +335,7 @@ void Figures::Image14Click()
     w.LabeledEdit2.show();
 
     d.ClearPlanePicture();
+    w.Image6.setEnabled(false);
 
     w.Panel1.show();
     w.Panel6.show();

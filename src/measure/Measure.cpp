@@ -323,4 +323,4 @@ void Measure::PictureFigureSteps() {}
 
 void Measure::CurveFigureSteps() {}
 
-void Measure::HandDrawnSteps() {}
+// The hand-drawn branch and its count are in HandDrawnMatrix.cpp.

@@ -24,6 +24,10 @@ public:
     // colour of `FigureName`, then `BasePoints` on the base colour, marking
     // each point and its right-hand neighbour.
     void MatrixCount();
+    // The grid pass of the hand-drawn figure: the same grid about the plane
+    // centre, over the whole base painted around the contour, with the
+    // figure colour of the hand-drawn kind.
+    void SweepCount();
 
 private:
     void StartMeasurement();
