@@ -30,14 +30,21 @@ std::vector<int> TracePauses(int firstHalf, int secondHalf, int budgetMs)
     const long long total = (long long)FirstHalfPauseMs * firstHalf + (long long)SecondHalfPauseMs * secondHalf;
     if (total <= budgetMs)
         return pauses;
-    // Point i falls due at (its nominal time) × budget / total; it waits for
-    // the whole milliseconds that have come due since the point before.
-    long long nominal = 0, due = 0;
-    for (int& p : pauses) {
-        nominal += p;
-        const long long next = nominal * budgetMs / total;
-        p = int(next - due);
-        due = next;
+    // Point i falls due at (its nominal time) × budget / total. The trace
+    // waits once at least a second-half pause has come due since it last
+    // waited (and at the last point), so that the screen follows in steps a
+    // pupil can see, not once for every millisecond.
+    long long nominal = 0, waited = 0;
+    for (std::size_t i = 0; i < pauses.size(); ++i) {
+        nominal += pauses[i];
+        const long long due = nominal * budgetMs / total;
+        const bool last = i + 1 == pauses.size();
+        if (due - waited >= SecondHalfPauseMs || last) {
+            pauses[i] = int(due - waited);
+            waited = due;
+        } else {
+            pauses[i] = 0;
+        }
     }
     return pauses;
 }

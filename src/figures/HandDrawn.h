@@ -55,9 +55,9 @@ int FirstHalf(int n);
 
 // The pause after each traced point, first half then second half. Ordinary
 // drawings keep the full pacing; when that would take longer than the
-// budget, the pauses shrink evenly so that the whole trace takes the budget
-// (each pause is the whole milliseconds that fall due at that point, so
-// their sum is exactly the budget).
+// budget, the time is spread evenly so that the pauses add up to the budget
+// exactly, taken in waits of 4 to 8 ms (for a long contour most points
+// then have none).
 std::vector<int> TracePauses(int firstHalf, int secondHalf, int budgetMs = TraceBudgetMs);
 
 } // namespace handdrawn

@@ -64,11 +64,15 @@ TEST(HandDrawnNumbers, FirstHalfRoundsHalvesToEven)
 }
 
 // 8 ms a point of the first half, 4 of the second, as long as the whole
-// trace fits in 3 s; beyond that the pauses shrink and add up to 3 s, the
-// first half keeping its share of the time.
+// trace fits in 3 s; beyond that the pauses add up to 3 s, the first half
+// keeping its share of the time (to within one wait), in waits of at most
+// 8 ms.
 TEST(HandDrawnNumbers, TracePausesKeepThePacingWithinThreeSeconds)
 {
     EXPECT_EQ(handdrawn::TracePauses(4, 3), (std::vector<int>{8, 8, 8, 8, 4, 4, 4}));
+    std::vector<int> full(250, 8);
+    full.resize(500, 4);
+    EXPECT_EQ(handdrawn::TracePauses(250, 250), full);
     EXPECT_TRUE(handdrawn::TracePauses(0, 0).empty());
 
     const struct {
@@ -85,10 +89,10 @@ TEST(HandDrawnNumbers, TracePausesKeepThePacingWithinThreeSeconds)
         const std::vector<int> p = handdrawn::TracePauses(c.first, c.second);
         ASSERT_EQ(int(p.size()), c.first + c.second);
         EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0), c.total) << c.first;
-        EXPECT_EQ(std::accumulate(p.begin(), p.begin() + c.first, 0), c.firstShare) << c.first;
+        EXPECT_NEAR(std::accumulate(p.begin(), p.begin() + c.first, 0), c.firstShare, 8) << c.first;
         for (int i = 0; i < int(p.size()); ++i) {
             ASSERT_GE(p[i], 0);
-            ASSERT_LE(p[i], i < c.first ? 8 : 4);
+            ASSERT_LE(p[i], 8);
         }
     }
 }
