@@ -160,6 +160,13 @@ TEST_F(HandDrawing, TraceOfSevenPointsIsPacedPointByPoint)
     draw({{100, 100}, {160, 100}, {200, 140}, {200, 200}, {160, 240}, {100, 240}, {60, 170}});
     EXPECT_EQ(platform.pauses, (std::vector<int>{8, 8, 8, 8, 4, 4, 4}));
     EXPECT_TRUE(f().w.Label51.visible());
+
+    // A release that no press on the plane began (the button went down
+    // elsewhere) traces nothing again.
+    f().d.WindowRefresh();
+    release(100, 100);
+    EXPECT_EQ(platform.pauses.size(), 7u);
+    EXPECT_NE(f().d.ReadPixel(669 + 130, 36 + 100), Orange);
 }
 
 // A contour takes at most 20 000 points; later movement neither draws nor
