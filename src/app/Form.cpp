@@ -2,7 +2,10 @@
 #include "Shell.h"
 #include "entry/Entry.h"
 #include "figures/Figures.h"
+#include "measure/ChordCover.h"
 #include "measure/Measure.h"
+#include "measure/PointSlider.h"
+#include "measure/Results.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -110,6 +113,9 @@ TForm1::TForm1(Platform& p)
     entry = std::make_unique<Entry>(*this);
     figures = std::make_unique<Figures>(*this);
     measure = std::make_unique<Measure>(*this);
+    results = std::make_unique<Results>(*this);
+    slider = std::make_unique<PointSlider>(*this);
+    cover = std::make_unique<ChordCover>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());

@@ -16,6 +16,9 @@ class Shell;
 class Entry;
 class Figures;
 class Measure;
+class Results;
+class PointSlider;
+class ChordCover;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -82,6 +85,9 @@ public:
     std::unique_ptr<Entry> entry;
     std::unique_ptr<Figures> figures;
     std::unique_ptr<Measure> measure;
+    std::unique_ptr<Results> results;
+    std::unique_ptr<PointSlider> slider;
+    std::unique_ptr<ChordCover> cover;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }

@@ -27,6 +27,7 @@ public:
 
 private:
     void StartMeasurement();
+    void Measurement();
     void MeasureByKind();
     void ShowReadouts();
     void ShowBaseTable();
