@@ -153,6 +153,29 @@ TEST_F(ResultsTable, ZeroingWithoutANamedMethodChangesNoArea)
     EXPECT_NEAR(f().s.AreaSum, 4.0, 1e-12);
 }
 
+// A zeroing that lets the series go on shows the land plot's buttons only
+// for the land plot.
+TEST_F(ResultsTable, ZeroingShowsLandPlotButtonsOnlyForTheLandPlot)
+{
+    for (const char* name : {kind::LandPlot, kind::Square, kind::Picture}) {
+        f().s.FigureName = QString::fromUtf8(name);
+        results().StartSeries();
+        f().w.Panel4.setCaption(Results::methodCaption(Results::Method::Matrix));
+        for (int i = 0; i < 5; ++i) {
+            results().OpenMeasurement(Results::Columns::Points);
+            results().AddPointRow(100, 50, 2.0);
+        }
+        f().w.Sg.select(0, 2);
+        results().SgClick();
+        EXPECT_TRUE(f().w.Panel22.visible()) << name;
+        EXPECT_EQ(f().w.Panel3.visible(), QString::fromUtf8(name) == QString::fromUtf8(kind::LandPlot)) << name;
+        // and hides them when the series ends
+        results().SgClick();
+        EXPECT_FALSE(f().w.Panel3.visible()) << name;
+        EXPECT_FALSE(f().w.Panel22.visible()) << name;
+    }
+}
+
 // A release for a kind the knob has no branch for counts nothing, adds no
 // row and raises nothing; the series goes on as before the press.
 TEST_F(ResultsTable, ReleaseForAKindWithoutBranchAddsNoRow)
