@@ -3,7 +3,10 @@
 #include "entry/Entry.h"
 #include "figures/Figures.h"
 #include "figures/HandDrawn.h"
+#include "measure/ChordCover.h"
 #include "measure/Measure.h"
+#include "measure/PointSlider.h"
+#include "measure/Results.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -112,6 +115,9 @@ TForm1::TForm1(Platform& p)
     figures = std::make_unique<Figures>(*this);
     handDrawn = std::make_unique<HandDrawn>(*this);
     measure = std::make_unique<Measure>(*this);
+    results = std::make_unique<Results>(*this);
+    slider = std::make_unique<PointSlider>(*this);
+    cover = std::make_unique<ChordCover>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());

@@ -17,6 +17,9 @@ class Entry;
 class Figures;
 class HandDrawn;
 class Measure;
+class Results;
+class PointSlider;
+class ChordCover;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -84,6 +87,9 @@ public:
     std::unique_ptr<Figures> figures;
     std::unique_ptr<HandDrawn> handDrawn;
     std::unique_ptr<Measure> measure;
+    std::unique_ptr<Results> results;
+    std::unique_ptr<PointSlider> slider;
+    std::unique_ptr<ChordCover> cover;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }

@@ -1,4 +1,5 @@
 #include "Entry.h"
+#include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -193,8 +194,8 @@ void Entry::Label22Click()
     for (Control* c : std::initializer_list<Control*>{&w.Label51, &w.Image26, &w.Label44, &w.Panel9})
         c->hide();
 
-    for (int row = 1; row <= 3; ++row)
-        w.StringGrid1.setCell(1, row, QString());
+    // A new figure: the methods' areas and flags of the last one go.
+    f.results->ClearComparison();
     w.Label21.setCaption(QStringLiteral("Вычислить площадь"));
     w.ProizvolRisunok.hide();
 

@@ -1,4 +1,5 @@
 #include "Figures.h"
+#include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -57,17 +58,17 @@ void Figures::HidePaletteExtras()
         c->hide();
 }
 
-void Figures::EmptyComparisonColumn()
-{
-    for (int row = 1; row <= 3; ++row)
-        w.StringGrid1.setCell(1, row, QString());
-}
+// A new figure: no method has measured it yet, and the mean of the methods
+// must not mix its areas with those of the last one.
+void Figures::EmptyComparisonColumn() { f.results->ClearComparison(); }
 
 // A size or side count out of range: the prompt shows and "Delete" blinks
 // until a valid value arrives. The measuring commands are withdrawn, since
 // the figure on the plane no longer matches the stored size.
 void Figures::RejectInput()
 {
+    // A base sliding away stops where it is, short of the rejected size's line.
+    t.Timer5.stop();
     w.Label20.show();
     w.Label132.setEnabled(false);
     t.Timer3.stop();

@@ -1,4 +1,5 @@
 #include "HandDrawn.h"
+#include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -107,8 +108,9 @@ void HandDrawn::Image16Click()
     for (Control* c : std::initializer_list<Control*>{&w.Shape5, &w.Shape3, &w.Uchastok, &w.Panel3, &w.Panel9})
         c->hide();
 
-    for (int row = 1; row <= 3; ++row)
-        w.StringGrid1.setCell(1, row, QString());
+    // A new figure: the comparison starts empty, so the mean of the methods
+    // never mixes in areas of the figure before.
+    f.results->ClearComparison();
 
     s.FigureName = QString::fromUtf8(kind::HandDrawn);
     w.Label50.show();

@@ -1,4 +1,6 @@
 #include "Measure.h"
+#include "PointSlider.h"
+#include "Results.h"
 #include "figures/Figures.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
@@ -8,10 +10,6 @@
 #include <optional>
 
 namespace {
-
-const QString MatrixMethod = QStringLiteral("Метод  \"Матрица точек\"");
-const QString MonteCarloMethod = QStringLiteral("Метод  \"Монте-Карло\"");
-const QString SegmentMethod = QStringLiteral("Метод  \"Сумма прямолинейных отрезков\"");
 
 bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
 
@@ -111,7 +109,21 @@ void Measure::Label51MouseDown() { w.Label59.show(); }
 void Measure::Label51Click()
 {
     StartMeasurement();
+    try {
+        Measurement();
+    } catch (...) {
+        // A failed count ends the wait as well.
+        w.Label59.hide();
+        throw;
+    }
+}
+
+void Measure::Measurement()
+{
     MeasureByKind();
+    // The knob that repeats the count, for every kind it can count again.
+    if (PointSlider::Remeasures(s.FigureName))
+        f.slider->ShowKnob();
 
     w.Image9.show();
     // The polygon, the picture and the hand-drawn figure lie inside their
@@ -143,22 +155,13 @@ void Measure::StartMeasurement()
         c->hide();
 
     w.Panel4.show();
-    w.Panel4.setCaption(MatrixMethod);
+    w.Panel4.setCaption(Results::methodCaption(Results::Method::Matrix));
     w.Image9.show();
 
-    s.AreaSum = 0;
-    s.ZeroedMean = 0;
+    f.results->StartSeries();
     s.BasePoints = 0;
     s.FigurePoints = 0;
-    s.MeasureCount = 0;
-    s.ZeroedRows = 0;
     s.ActiveField = 0;
-    s.MethodsDone = 0;
-    w.Sg.setEnabled(true);
-    w.Sg.setHeight(57);
-    s.ResultRows = 0;
-    s.ResultFlag = 0;
-    s.ResultIndex = 0;
 
     s.PointStep = is(s.FigureName, kind::Curves) ? 12 : 7;
     t.Timer3.stop();
@@ -199,12 +202,10 @@ void Measure::MeasureByKind()
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         MatrixCount();
-        w.Panel22.hide();
     }
     if (is(s.FigureName, kind::SquareInCircle)) {
         s.BaseArea = pi * size * size;
         MatrixCount();
-        w.Panel22.hide();
     }
     if (is(s.FigureName, kind::Ellipse)) {
         s.BaseWidth = double(Round(2 * size));
@@ -219,14 +220,12 @@ void Measure::MeasureByKind()
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         MatrixCount();
-        w.Panel22.hide();
     }
     if (is(s.FigureName, kind::Rectangle)) {
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         MatrixCount();
-        w.Panel22.hide();
     }
     if (is(s.FigureName, kind::Picture))
         PictureFigureSteps();
@@ -239,7 +238,6 @@ void Measure::MeasureByKind()
         MatrixCount();
         w.Label44.hide();
         w.Panel9.hide();
-        w.Panel22.hide();
     }
     if (is(s.FigureName, kind::HandDrawn))
         HandDrawnSteps();
@@ -288,33 +286,24 @@ void Measure::ShowBaseTable()
 // the panel while a long count let other handlers run.
 void Measure::ShowComparison()
 {
-    Grid& g = w.StringGrid1;
-    g.show();
-    g.setCell(0, 0, QStringLiteral("Методы вычислений"));
-    g.setCell(0, 1, QStringLiteral("Монте-Карло"));
-    g.setCell(0, 2, QStringLiteral("Матрица точек"));
-    g.setCell(0, 3, QStringLiteral("Прямолинейные отрезки"));
-    g.setCell(1, 0, QStringLiteral("Значения площадей"));
-    const QString method = w.Panel4.caption();
-    if (method == MatrixMethod) {
+    Results& results = *f.results;
+    results.ShowComparisonGrid();
+    using Method = Results::Method;
+    const std::optional<Method> method = Results::methodNamed(w.Panel4.caption());
+    if (method == Method::Matrix) {
         w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
-        g.setCell(1, 2, F(s.AreaByMatrix, 5));
-        s.MatrixDone = 1;
-    } else if (method == MonteCarloMethod) {
+        results.WriteMethodArea(Method::Matrix, s.AreaByMatrix);
+    } else if (method == Method::MonteCarlo) {
         w.Label8.setCaption(QStringLiteral("Фигура") + s.FigureName);
-        g.setCell(1, 1, F(s.AreaByMonteCarlo, 5));
-        s.MonteCarloDone = 1;
-    } else if (method == SegmentMethod) {
+        results.WriteMethodArea(Method::MonteCarlo, s.AreaByMonteCarlo);
+    } else if (method == Method::Segments) {
         w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
-        g.setCell(1, 3, F(s.AreaBySegments, 5));
-        s.SegmentsDone = 1;
+        results.WriteMethodArea(Method::Segments, s.AreaBySegments);
     }
 
     if (s.ActiveField > 2)
         w.Label15.show();
-    s.MethodsDone = s.MonteCarloDone + s.MatrixDone + s.SegmentsDone;
-    if (s.MethodsDone == 3)
-        w.Label21.show();
+    results.CountMethods();
 }
 
 // ---------------------------------------------------------------- longer branches

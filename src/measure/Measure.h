@@ -31,6 +31,7 @@ public:
 
 private:
     void StartMeasurement();
+    void Measurement();
     void MeasureByKind();
     void ShowReadouts();
     void ShowBaseTable();

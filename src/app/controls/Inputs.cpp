@@ -323,7 +323,13 @@ Grid::Grid(ControlHost& h, ControlRegistry& r, const char* name, const char* par
     for (int i = 0; i < p.rowHeights_.size(); ++i)
         rowHeights_.insert(i, p.rowHeights_[i]);
     auto* w = new GridWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
-    w->setEditTriggers(p.editable_ ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // A click only selects: an editor opened by the click itself would take
+    // the release, so the grid's click would never come, and would write its
+    // old text back over what the click's handler put in the cell. Typing or
+    // a double click edits.
+    const auto editing = QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed;
+    w->setEditTriggers(p.editable_ ? editing : QAbstractItemView::NoEditTriggers);
     w->setVerticalScrollBarPolicy(p.vscroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setColours(w, fontColor_, color_);
     setWidget(w);

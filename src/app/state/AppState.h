@@ -101,6 +101,14 @@ using DoubleArray200k = Array1<double, 200000>;
     A(DoubleArray20k, MeasureArea)                                              \
     A(DoubleArray20k, MeasureSegSumBase)                                        \
     A(DoubleArray20k, MeasureSegSumFigure)                                      \
+    /* the mean of the three methods and its deviation */                      \
+    S(double, MeanArea)                                                         \
+    S(double, DevMonteCarlo)                                                    \
+    S(double, DevMatrix)                                                        \
+    S(double, DevSegments)                                                      \
+    S(double, MeanDeviation)                                                    \
+    /* the chord cover of the circle and the ellipse */                         \
+    S(int, CoverRadius)                                                         \
     /* functions and their tabulation */                                        \
     S(double, ArgStart)                                                         \
     S(double, ArgEnd)                                                           \

@@ -1,0 +1,110 @@
+// Costs of the point-spacing knob: a press and a release (repaint, count,
+// row, mean) at the densest and the widest spacing, and a zeroing click.
+#include "Form.h"
+#include "Headless.h"
+#include "QtPlatform.h"
+#include "figures/Figures.h"
+#include "measure/Measure.h"
+#include "measure/PointSlider.h"
+#include "measure/Results.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Fixture {
+    QtPlatform platform;
+    TForm1 form{platform};
+    Fixture()
+    {
+        platform.setForm(&form);
+        form.show();
+        for (int i = 0; i < 3; ++i)
+            form.t.Timer1.fire();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// A square of the given size with its base slid away, counted once.
+void squareMeasured(TForm1& f, const char* size)
+{
+    f.figures->Image10Click();
+    f.w.LabeledEdit1.setText(QString::fromUtf8(size));
+    f.figures->Label19Click();
+    for (int i = 0; i < 80; ++i)
+        f.t.Timer5.fire();
+    f.measure->Label51Click();
+}
+
+// The knob at `left` (40 gives spacing 4, 126 spacing 13), released.
+void release(TForm1& f, int left)
+{
+    f.slider->Image9MouseDown(8, 8);
+    f.slider->Image9MouseMove(left - f.w.Image9.left());
+    f.slider->Image9MouseUp();
+}
+
+void KnobReleaseSquare(benchmark::State& state)
+{
+    TForm1& f = fixture().form;
+    squareMeasured(f, "2");
+    const int left = int(state.range(0));
+    for (auto _ : state) {
+        // a long series costs more per row: keep it short
+        if (f.s.MeasureCount >= 50)
+            f.results->StartSeries();
+        release(f, left);
+    }
+}
+BENCHMARK(KnobReleaseSquare)->Arg(40)->Arg(126)->Unit(benchmark::kMillisecond);
+
+// The polygon is painted again before each count: disc, outline, fills.
+void KnobReleasePolygon(benchmark::State& state)
+{
+    TForm1& f = fixture().form;
+    f.figures->Image14Click();
+    f.w.LabeledEdit2.setText(QStringLiteral("8"));
+    f.w.LabeledEdit3.setText(QStringLiteral("4"));
+    f.measure->Label51Click();
+    for (auto _ : state) {
+        if (f.s.MeasureCount >= 50)
+            f.results->StartSeries();
+        release(f, 40);
+    }
+}
+BENCHMARK(KnobReleasePolygon)->Unit(benchmark::kMillisecond);
+
+// Zeroing a row of a series of 20 measurements.
+void ZeroingClick(benchmark::State& state)
+{
+    TForm1& f = fixture().form;
+    for (auto _ : state) {
+        state.PauseTiming();
+        squareMeasured(f, "2");
+        for (int i = 0; i < 20; ++i)
+            release(f, 84);
+        f.w.Sg.select(0, 7);
+        state.ResumeTiming();
+        f.results->SgClick();
+    }
+}
+BENCHMARK(ZeroingClick)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    prepareHeadless();
+    QApplication app(argc, argv);
+    setupApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,235 @@
+#include "PointSlider.h"
+#include "Measure.h"
+#include "Results.h"
+#include "figures/Figures.h"
+#include "state/FigureKind.h"
+#include "state/Numbers.h"
+
+#include <initializer_list>
+
+namespace {
+
+bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
+
+const char* const PointsPrompt = "Изменить концентрацию точек ползунком не менее 5 раз";
+
+// The figures that lie on their base and cover its points: those points
+// belong to the base as well. The square in a circle is not one of them:
+// its base has been slid away from under it.
+bool figureCoversBase(const QString& name)
+{
+    for (const char* k : {kind::Polygon, kind::Picture, kind::Curves, kind::HandDrawn})
+        if (is(name, k))
+            return true;
+    return false;
+}
+
+} // namespace
+
+PointSlider::PointSlider(TForm1& form) : Subsystem(form)
+{
+    w.Image9.onMouseDown = [this](const MouseArgs& a) { Image9MouseDown(a.x, a.y); };
+    w.Image9.onMouseMove = [this](const MouseArgs& a) { Image9MouseMove(a.x); };
+    w.Image9.onMouseUp = [this](const MouseArgs&) { Image9MouseUp(); };
+    w.Label56.onClick = [this] { Label56Click(); };
+}
+
+bool PointSlider::Remeasures(const QString& name)
+{
+    for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
+                          kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
+        if (is(name, k))
+            return true;
+    return false;
+}
+
+void PointSlider::ShowKnob()
+{
+    w.Label91.setCaption(QString::fromUtf8(PointsPrompt));
+    w.Image9.show();
+    w.Panel22.show();
+}
+
+void PointSlider::Label56Click() { w.Panel22.hide(); }
+
+// ---------------------------------------------------------------- the knob
+
+// A press starts one more measurement of the series. Clearing the plane
+// picture repaints the plane, wiping the marks of the last count off the
+// figures drawn as shapes.
+void PointSlider::Image9MouseDown(int, int)
+{
+    f.setDoubleBuffered(true);
+    s.DragActive = true;
+    d.ClearPlanePicture();
+
+    w.Panel8.show();
+    f.results->GrowGrid(Results::Columns::Points);
+    w.Label59.show();
+
+    f.results->BeginMeasurement();
+    for (Control* c : std::initializer_list<Control*>{&w.Label51, &w.Label18, &w.Label9})
+        c->hide();
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+}
+
+// The knob's left edge jumps under the pointer and stays on the left half of
+// the track, 40 to 126; the label shows half the spacing the release uses.
+void PointSlider::Image9MouseMove(int x)
+{
+    f.setDoubleBuffered(true);
+    if (!s.DragActive)
+        return;
+    int left = w.Image9.left() + x;
+    const int rightmost = w.Image7.left() + RoundInt(w.Image7.width() / 2.0);
+    const int leftmost = w.Image7.left() + 2;
+    if (left >= rightmost)
+        left = rightmost;
+    if (left < leftmost)
+        left = leftmost;
+    w.Image9.setLeft(left);
+    w.Label46.setLeft(left - 4);
+    s.PointStep = RoundInt(left / 20.0);
+    w.Label46.setCaption(I(s.PointStep));
+}
+
+void PointSlider::Image9MouseUp()
+{
+    s.DragActive = false;
+    s.PiValue = 3.1415;
+    // 4 to 13 pixels: twice the value shown while dragging.
+    s.PointStep = RoundInt(w.Image9.left() / 10.0);
+    w.Label46.setCaption(I(s.PointStep));
+
+    if (!PrepareFigure()) {
+        // Nothing of this kind to count: the press is given back.
+        w.Label59.hide();
+        f.results->WithdrawMeasurement();
+        return;
+    }
+    f.results->OfferZeroing();
+    // Monte Carlo can measure only the figure between graphs.
+    w.Label45.setVisible(is(s.FigureName, kind::Curves));
+
+    try {
+        f.measure->MatrixCount();
+        if (figureCoversBase(s.FigureName))
+            s.BasePoints += s.FigurePoints;
+        // No base point: the ratio is undefined and the division fails.
+        s.AreaAlt = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
+        ShowReadouts();
+        f.results->AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea);
+    } catch (...) {
+        // A failed count is no measurement: the rows keep matching the
+        // measurements, and the wait notice goes.
+        w.Label59.hide();
+        f.results->WithdrawMeasurement();
+        throw;
+    }
+
+    w.Label59.hide();
+    w.ListBox2.show();
+    w.Panel8.show();
+    w.ListBox2.clear();
+    s.AreaByMatrix = f.results->SeriesMean();
+}
+
+void PointSlider::ShowReadouts()
+{
+    const int nf = s.FigurePoints, nb = s.BasePoints;
+    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
+                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
+    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек фигуры   Nф=") + I(nf));
+    w.Label36.setCaption(QStringLiteral("Кол-во красных точек основы   Nо=") + I(nb));
+    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
+    w.Label37.setCaption(QStringLiteral("Площадь фигуры  Sф=") + F(s.AreaAlt, 3));
+    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
+        c->show();
+    // The readouts are the point matrix's, whatever the panel showed last.
+    w.Panel4.setCaption(Results::methodCaption(Results::Method::Matrix));
+    w.Panel4.show();
+}
+
+// ---------------------------------------------------------------- by kind
+
+bool PointSlider::PrepareFigure()
+{
+    const QString& n = s.FigureName;
+    const double size = s.FigureSize;
+    const double pi = s.PiValue;
+
+    if (is(n, kind::Circle)) {
+        s.BaseArea = pi * size * size;
+        s.BaseWidth = size;
+        // The chord cover hides the base; the count needs it.
+        w.Shape5.show();
+        return true;
+    }
+    if (is(n, kind::CircleInSquare)) {
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        return true;
+    }
+    if (is(n, kind::SquareInCircle)) {
+        s.BaseArea = pi * size * size;
+        return true;
+    }
+    if (is(n, kind::Ellipse)) {
+        w.Shape5.show();
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        return true;
+    }
+    if (is(n, kind::Square)) {
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(2 * size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        return true;
+    }
+    if (is(n, kind::Rectangle)) {
+        s.BaseWidth = double(Round(2 * size));
+        s.BaseHeight = double(Round(size));
+        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        return true;
+    }
+    if (is(n, kind::Polygon)) {
+        s.BaseArea = pi * size * size;
+        PaintPolygonOnBase();
+        return true;
+    }
+    if (is(n, kind::Picture))
+        return PreparePictureFigure();
+    if (is(n, kind::Curves))
+        return PrepareCurveFigure();
+    // The hand-drawn figure, the land plot: no branch.
+    return false;
+}
+
+// The polygon and its disc are paint on the window, gone with the press's
+// repaint: the disc (radius 51s pixels) in the base colour, then the blue
+// polygon over it.
+void PointSlider::PaintPolygonOnBase()
+{
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    d.pen().width = 2;
+    d.pen().color = colors::Base;
+    d.brush().color = colors::Base;
+    const int r = RoundInt(51 * s.FigureSize);
+    d.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    d.FloodFill(cx, cy, colors::Base);
+    f.figures->PaintPolygon();
+}
+
+// ---------------------------------------------------------------- seams
+
+// The picture figure: base 6 × 4 from the picture's size, painted by its
+// own shapes; Monte Carlo is withdrawn after the count is prepared.
+bool PointSlider::PreparePictureFigure() { return false; }
+
+// The figure between graphs: the fill lines and both graphs again, a fresh
+// random sample for the base, the base rectangle and the fill over it, the
+// base area from the sampled box.
+bool PointSlider::PrepareCurveFigure() { return false; }

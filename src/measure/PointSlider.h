@@ -1,0 +1,42 @@
+#pragma once
+#include "Subsystem.h"
+
+#include <QString>
+
+// The point-spacing slider: the knob `Image9` on the slider panel `Panel22`.
+// A press starts one more measurement of the series, dragging chooses the
+// spacing of the point matrix, and the release paints what the figure's kind
+// needs, counts again with `MatrixCount` at the new spacing, adds a row to
+// the results grid and makes the method's area the mean of the series.
+class PointSlider : public Subsystem {
+public:
+    explicit PointSlider(TForm1& form);
+
+    void Image9MouseDown(int x, int y);
+    void Image9MouseMove(int x);
+    void Image9MouseUp();
+    // The close button "X" of the panel.
+    void Label56Click();
+
+    // Whether the slider can measure a figure of that name again; the
+    // point-matrix command offers the knob for exactly these.
+    static bool Remeasures(const QString& figureName);
+    // The slider panel with the point-spacing knob, as the point-matrix
+    // command leaves it: the knob where the command put it, its prompt.
+    void ShowKnob();
+
+private:
+    // Sets the known base of the current kind and paints what its count
+    // needs. False for a kind without a branch here: the release then counts
+    // nothing.
+    bool PrepareFigure();
+    void PaintPolygonOnBase();
+    void ShowReadouts();
+
+    // The kinds whose steps are longer than a row of the table. Each sets
+    // its own base values and paints its figure and base again; until a
+    // figure of that kind can be made they prepare nothing, and a release
+    // for it counts nothing and adds no row.
+    bool PreparePictureFigure();
+    bool PrepareCurveFigure();
+};

@@ -1,0 +1,310 @@
+#include "Results.h"
+#include "state/FigureKind.h"
+#include "state/Numbers.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
+
+// "No" and "Do" with a Latin o, "Sо" with a Cyrillic one.
+const char* const PointHeader[] = {"Точек основы-No", "Точек фигуры-Nф", "Коэффициент-Nф/No", "Площадь основы-Sо",
+                                   "Площадь фигуры-Sф"};
+const char* const SegmentHeader[] = {"Сумма отрезк.основы-Do", "Сумма отрезк.фигуры-Dф", "Коэффициент-Dф/Do",
+                                     "Площадь основы-Sо", "Площадь фигуры-Sф"};
+
+} // namespace
+
+Results::Results(TForm1& form) : Subsystem(form)
+{
+    w.Sg.onClick = [this] { SgClick(); };
+    w.Label21.onClick = [this] { Label21Click(); };
+}
+
+QString Results::methodCaption(Method m)
+{
+    switch (m) {
+    case Method::MonteCarlo: return QStringLiteral("Метод  \"Монте-Карло\"");
+    case Method::Matrix: return QStringLiteral("Метод  \"Матрица точек\"");
+    case Method::Segments: break;
+    }
+    return QStringLiteral("Метод  \"Сумма прямолинейных отрезков\"");
+}
+
+std::optional<Results::Method> Results::methodNamed(const QString& caption)
+{
+    for (Method m : {Method::MonteCarlo, Method::Matrix, Method::Segments})
+        if (caption == methodCaption(m))
+            return m;
+    return std::nullopt;
+}
+
+double& Results::areaOf(Method m)
+{
+    switch (m) {
+    case Method::MonteCarlo: return s.AreaByMonteCarlo;
+    case Method::Matrix: return s.AreaByMatrix;
+    case Method::Segments: break;
+    }
+    return s.AreaBySegments;
+}
+
+int& Results::flagOf(Method m)
+{
+    switch (m) {
+    case Method::MonteCarlo: return s.MonteCarloDone;
+    case Method::Matrix: return s.MatrixDone;
+    case Method::Segments: break;
+    }
+    return s.SegmentsDone;
+}
+
+// ---------------------------------------------------------------- series
+
+void Results::StartSeries()
+{
+    s.AreaSum = 0;
+    s.ZeroedMean = 0;
+    s.MeasureCount = 0;
+    s.ZeroedRows = 0;
+    s.MethodsDone = 0;
+    w.Sg.setEnabled(true);
+    w.Sg.setHeight(57);
+    s.ResultRows = 0;
+    s.ResultFlag = 0;
+    s.ResultIndex = 0;
+    // The mean of an earlier series is no news in this one.
+    w.Label43.setCaption(QString::fromUtf8(resulttext::ZeroingPrompt));
+}
+
+void Results::OpenMeasurement(Columns columns)
+{
+    GrowGrid(columns);
+    BeginMeasurement();
+}
+
+void Results::BeginMeasurement()
+{
+    s.AreaSum = 0;
+    s.MeasureCount += 1;
+}
+
+void Results::GrowGrid(Columns columns)
+{
+    w.Sg.setHeight(w.Sg.height() + 21);
+    w.Sg.show();
+    WriteHeader(columns);
+}
+
+void Results::WithdrawMeasurement()
+{
+    s.MeasureCount -= 1;
+    w.Sg.setHeight(w.Sg.height() - 21);
+    SeriesMean();
+}
+
+void Results::OfferZeroing()
+{
+    if (s.MeasureCount > 4)
+        w.Label43.show();
+}
+
+void Results::WriteHeader(Columns columns)
+{
+    const char* const* texts = columns == Columns::Segments ? SegmentHeader : PointHeader;
+    for (int col = 1; col <= 5; ++col)
+        w.Sg.setCell(col, 0, QString::fromUtf8(texts[col - 1]));
+}
+
+// A segment series keeps its own header when a row is zeroed; every other
+// series counts points.
+Results::Columns Results::columnsOfSeries() const
+{
+    return methodNamed(w.Panel4.caption()) == Method::Segments ? Columns::Segments : Columns::Points;
+}
+
+int Results::NextRow()
+{
+    s.ResultRows += 1;
+    const int r = s.ResultRows;
+    w.Sg.show();
+    w.Sg.setRowCount(r + 1);
+    s.ResultIndex += 1;
+    w.Sg.setCell(0, r, I(r));
+    return r;
+}
+
+void Results::AddPointRow(int basePoints, int figurePoints, double baseArea, int areaDecimals)
+{
+    const int k = s.MeasureCount;
+    const double ratio = Divide(figurePoints, basePoints);
+    s.MeasureFigurePoints[k] = figurePoints;
+    s.MeasureBasePoints[k] = basePoints;
+    s.MeasureRatio[k] = ratio;
+    s.MeasureArea[k] = Checked(baseArea * ratio);
+
+    // Row r shows measurement r: press and release alternate, so r = k.
+    const int r = NextRow();
+    Grid& g = w.Sg;
+    g.setCell(1, r, I(s.MeasureBasePoints[r]));
+    g.setCell(2, r, I(s.MeasureFigurePoints[r]));
+    g.setCell(3, r, F(s.MeasureRatio[r], 4));
+    g.setCell(4, r, F(baseArea, areaDecimals));
+    g.setCell(5, r, F(s.MeasureArea[r], areaDecimals));
+}
+
+void Results::AddSegmentRow(double baseSum, double figureSum, double baseArea)
+{
+    const int k = s.MeasureCount;
+    const double ratio = Divide(figureSum, baseSum);
+    s.MeasureSegSumBase[k] = baseSum;
+    s.MeasureSegSumFigure[k] = figureSum;
+    s.MeasureRatio[k] = ratio;
+    s.MeasureArea[k] = Checked(baseArea * ratio);
+
+    const int r = NextRow();
+    Grid& g = w.Sg;
+    g.setCell(1, r, F(s.MeasureSegSumBase[r], 5));
+    g.setCell(2, r, F(s.MeasureSegSumFigure[r], 5));
+    g.setCell(3, r, F(s.MeasureRatio[r], 5));
+    g.setCell(4, r, F(baseArea, 5));
+    g.setCell(5, r, F(s.MeasureArea[r], 5));
+}
+
+double Results::SeriesMean()
+{
+    double sum = 0;
+    for (int k = 1; k <= s.MeasureCount; ++k)
+        sum += s.MeasureArea[k];
+    s.AreaSum = Checked(sum);
+    return s.MeasureCount > 0 ? Divide(s.AreaSum, s.MeasureCount) : 0.0;
+}
+
+// ---------------------------------------------------------------- comparison
+
+void Results::ShowComparisonGrid()
+{
+    Grid& g = w.StringGrid1;
+    g.show();
+    g.setCell(0, 0, QStringLiteral("Методы вычислений"));
+    g.setCell(0, 1, QStringLiteral("Монте-Карло"));
+    g.setCell(0, 2, QStringLiteral("Матрица точек"));
+    g.setCell(0, 3, QStringLiteral("Прямолинейные отрезки"));
+    g.setCell(1, 0, QStringLiteral("Значения площадей"));
+}
+
+void Results::WriteMethodArea(Method m, double area)
+{
+    w.StringGrid1.setCell(1, int(m), F(area, 5));
+    flagOf(m) = 1;
+    CountMethods();
+}
+
+void Results::CountMethods()
+{
+    s.MethodsDone = s.MonteCarloDone + s.MatrixDone + s.SegmentsDone;
+    if (s.MethodsDone == 3) {
+        // An earlier mean no longer matches the grid: offer the command again.
+        w.Label21.setCaption(QString::fromUtf8(resulttext::MeanCommand));
+        w.Label21.show();
+    }
+}
+
+void Results::ClearComparison()
+{
+    s.MatrixDone = 0;
+    s.MonteCarloDone = 0;
+    s.SegmentsDone = 0;
+    s.MethodsDone = 0;
+    for (int row = 1; row <= 3; ++row)
+        w.StringGrid1.setCell(1, row, QString());
+    w.Label21.hide();
+    w.Label21.setCaption(QString::fromUtf8(resulttext::MeanCommand));
+}
+
+// ---------------------------------------------------------------- zeroing
+
+void Results::SgClick()
+{
+    const int row = w.Sg.row();
+
+    w.Label45.hide();
+    w.Label44.setVisible(is(s.FigureName, kind::Circle) || is(s.FigureName, kind::Ellipse));
+    w.Panel22.hide();
+    w.Panel4.hide();
+    w.Panel9.show();
+    s.AreaSum = 0;
+    s.ZeroedRows += 1;
+
+    WriteHeader(columnsOfSeries());
+    w.Sg.setHeight(w.Sg.height() - 25);
+    if (row >= 1) {
+        for (int col = 1; col <= 5; ++col)
+            w.Sg.setCell(col, row, QString());
+        s.MeasureArea[row] = 0;
+    }
+
+    // Four measurements or more left: the series can go on. Fewer: it ends,
+    // and the mean below is final. None at all: there is no mean, so the
+    // grid stays up to say so.
+    const int left = s.MeasureCount - s.ZeroedRows;
+    const bool goesOn = left >= 4;
+    w.Panel8.setVisible(goesOn || left <= 0);
+    w.Panel3.setVisible(goesOn && is(s.FigureName, kind::LandPlot));
+    w.Panel4.setVisible(goesOn);
+    w.Panel22.setVisible(goesOn);
+
+    SeriesMean();
+    w.Label43.setCaption(QString::fromUtf8(resulttext::ZeroedMean) + F(s.ZeroedMean, 5));
+
+    w.Label15.show();
+    ShowComparisonGrid();
+    w.Label8.show();
+    w.Panel9.show();
+
+    const std::optional<Method> method = methodNamed(w.Panel4.caption());
+    if (left <= 0) {
+        // The mean of no measurement is undefined: the method keeps its area.
+        QString text = QString::fromUtf8(resulttext::NothingLeft);
+        if (method)
+            text += QString::fromUtf8(resulttext::AreaKept) + F(areaOf(*method), 5);
+        w.Label43.setCaption(text);
+        w.Label43.show();
+    }
+    if (method) {
+        w.Label8.setCaption(QStringLiteral("Фигура - ") + s.FigureName);
+        if (left > 0) {
+            double& area = areaOf(*method);
+            area = Divide(s.AreaSum, left);
+            w.Label43.setCaption(QString::fromUtf8(resulttext::ZeroedMean) + F(area, 5));
+            w.StringGrid1.setCell(1, int(*method), F(area, 5));
+            flagOf(*method) = 1;
+        }
+    }
+    CountMethods();
+    w.Label15.setCaption(QStringLiteral("Число обнулений площадей=") + I(s.ZeroedRows));
+}
+
+// ---------------------------------------------------------------- mean of the methods
+
+void Results::Label21Click()
+{
+    const double s1 = s.AreaByMonteCarlo, s2 = s.AreaByMatrix, s3 = s.AreaBySegments;
+    s.MeanArea = Checked((s1 + s2 + s3) / 3);
+    s.DevMonteCarlo = std::abs(s.MeanArea - s1);
+    s.DevMatrix = std::abs(s.MeanArea - s2);
+    s.DevSegments = std::abs(s.MeanArea - s3);
+    s.MeanDeviation = Checked((s.DevMonteCarlo + s.DevMatrix + s.DevSegments) / 3);
+
+    w.Label21.setCaption(QStringLiteral("Площадь фигуры= ") + F(s.MeanArea, 5) + QStringLiteral(" ± ") +
+                         F(s.MeanDeviation, 5));
+    const double areas[] = {s1, s2, s3};
+    for (int row = 1; row <= 3; ++row) {
+        const double a = areas[row - 1];
+        w.StringGrid1.setCell(1, row, F(a, 5) + QStringLiteral("±") + F(std::abs(a - s.MeanArea), 5));
+    }
+    w.Panel4.hide();
+    w.Panel8.hide();
+}
