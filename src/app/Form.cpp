@@ -3,6 +3,7 @@
 #include "entry/Entry.h"
 #include "figures/Figures.h"
 #include "measure/Measure.h"
+#include "curves/Curves.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -110,6 +111,7 @@ TForm1::TForm1(Platform& p)
     entry = std::make_unique<Entry>(*this);
     figures = std::make_unique<Figures>(*this);
     measure = std::make_unique<Measure>(*this);
+    curves = std::make_unique<Curves>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
@@ -250,6 +252,8 @@ void TForm1::dispatch(const std::function<void()>& handler)
         handler();
     } catch (const WindowClosed&) {
         // the window was closed while this handler pumped events
+    } catch (const InputRefused&) {
+        // the refusal is on screen already
     } catch (const std::exception& e) {
         if (!closed_)
             platform.errorBox(QString::fromUtf8(e.what()));

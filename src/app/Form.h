@@ -16,6 +16,7 @@ class Shell;
 class Entry;
 class Figures;
 class Measure;
+class Curves;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -82,6 +83,7 @@ public:
     std::unique_ptr<Entry> entry;
     std::unique_ptr<Figures> figures;
     std::unique_ptr<Measure> measure;
+    std::unique_ptr<Curves> curves;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }
