@@ -132,15 +132,17 @@ void Curves::PaintGraph(int which, double start, int n, bool fillLines)
 int Curves::RepaintGraphs(Color second)
 {
     const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    const int height = f.clientHeight();
     const double step = s.ArgStep;
-    // Only the points the arrays hold; a step that does not move x on has
-    // no points at all.
-    const int n = step > 0 ? std::min(PointsInRange(s.ArgStart, s.ArgEnd, step), MaxPoints) : 0;
+    // A range longer than the arrays hold was never tabulated, and a step
+    // that does not move x on has no points: nothing to paint then.
+    const int points = step > 0 ? PointsInRange(s.ArgStart, s.ArgEnd, step) : 0;
+    const int n = points <= MaxPoints ? points : 0;
     double x = s.ArgStart;
     for (int i = 1; i <= n; ++i) {
         const int X = RoundInt(50 * x + cx);
-        d.SetPixel(X, cy - RoundInt(50 * s.ValuesF1[i]), colors::GraphF1);
-        d.SetPixel(X, cy - RoundInt(50 * s.ValuesF2[i]), second);
+        d.SetPixel(X, GraphRow(s.ValuesF1[i], cy, height), colors::GraphF1);
+        d.SetPixel(X, GraphRow(s.ValuesF2[i], cy, height), second);
         x = x + step;
         d.PumpEvents();
     }

@@ -136,13 +136,13 @@ void Curves::Label41Click()
 // smaller yellow dots go on top, leaving a lime rim.
 void Curves::Label42Click()
 {
-    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY, height = f.clientHeight();
     d.pen().color = Lime;
     DrawRootDots();
     for (int i = 1; i <= s.PlottedPointsF1; ++i)
-        d.SetPixel(RoundInt(50 * s.ArgsF1[i] + cx), cy - RoundInt(50 * s.ValuesF1[i]), colors::GraphF1);
+        d.SetPixel(RoundInt(50 * s.ArgsF1[i] + cx), GraphRow(s.ValuesF1[i], cy, height), colors::GraphF1);
     for (int i = 1; i <= s.PlottedPointsF2; ++i)
-        d.SetPixel(RoundInt(50 * s.ArgsF2[i] + cx), cy - RoundInt(50 * s.ValuesF2[i]), colors::GraphF2);
+        d.SetPixel(RoundInt(50 * s.ArgsF2[i] + cx), GraphRow(s.ValuesF2[i], cy, height), colors::GraphF2);
     d.pen().width = std::max(d.pen().width - 1, 3);
     d.pen().color = Yellow;
     DrawRootDots();

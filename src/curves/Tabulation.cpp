@@ -49,4 +49,10 @@ int FillLineRow(double v, int centreY, int height)
     return int(Round(row));
 }
 
+int GraphRow(double v, int centreY, int height)
+{
+    const double limited = std::clamp(v, -1e6, 1e6);
+    return int(std::clamp<std::int64_t>(centreY - Round(50 * limited), -1, height));
+}
+
 } // namespace curves

@@ -44,4 +44,9 @@ OwnValues Tabulate(AppState& s, TParser& f1, TParser& f2, double start, int n, d
 // and what it paints on the window stays the same.
 int FillLineRow(double v, int centreY, int height);
 
+// The window row of a graph point at value v: centreY - round(50 v), or a
+// row just outside the window (-1 or height) for a value beyond it, so that
+// no value left unclamped by a failed plot makes the repaint fail.
+int GraphRow(double v, int centreY, int height);
+
 } // namespace curves

@@ -52,6 +52,10 @@ TEST(CurveTabulation, FillLineRowsAreClampedJustOutsideTheWindow)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FillLineRow(c.v, 278, 717), c.row) << c.v;
+    // Graph points: 278 - round(50 v), off the window just outside it.
+    for (const Case& c : {Case{0, 278}, Case{4, 78}, Case{0.01, 278}, Case{0.03, 276}, Case{-0.03, 280},
+                          Case{1e14, -1}, Case{-1e300, 717}})
+        EXPECT_EQ(GraphRow(c.v, 278, 717), c.row) << c.v;
 }
 
 TEST(CurveRoots, CandidatesLieStrictlyWithinTheTolerance)
