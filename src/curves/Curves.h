@@ -58,8 +58,8 @@ public:
     // both graphs, paints the base rectangle and the figure over it, and
     // counts with MatrixCount at spacing 3. Leaves FigurePoints and
     // BasePoints as counted (the figure's points are not yet added to the
-    // base's). A range or fill limits that the arrays cannot hold are
-    // refused on the error panel, and the running handler ends there.
+    // base's). A range or fill limits that the arrays cannot serve are
+    // refused as the fill refuses them, and the running handler ends there.
     void CurveFigureSteps();
 
     // Repaints both graphs from the tabulation (f1 blue, f2 in `second`),
