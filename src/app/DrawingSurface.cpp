@@ -3,7 +3,19 @@
 #include "state/Errors.h"
 #include "state/Plane.h"
 
-#include <QDateTime>
+#include <ctime>
+
+namespace {
+// A monotonic clock in milliseconds that costs a few nanoseconds to read;
+// its steps of a few milliseconds are fine enough to space out the work of
+// PumpEvents.
+qint64 coarseMilliseconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+} // namespace
 
 DrawingSurface::DrawingSurface(TForm1& form) : f_(form) {}
 
@@ -43,16 +55,22 @@ void DrawingSurface::RepaintArea(Control& c)
 
 void DrawingSurface::WindowRefresh() { f_.surface.refresh(); }
 
+// Long loops call this after every point. Pending input is taken whenever
+// the clock has moved on since the last time (every few milliseconds, which
+// no one can tell from every call), so that 10 000 pumped points cost little
+// more than the points themselves; the screen follows about 60 times a
+// second.
 void DrawingSurface::PumpEvents()
 {
-    if (f_.platform.repaintsScreen()) {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (now - lastScreen_ >= 16) {
-            lastScreen_ = now;
-            f_.flushScreen();
-        }
+    const qint64 now = coarseMilliseconds();
+    if (f_.platform.repaintsScreen() && now - lastScreen_ >= 16) {
+        lastScreen_ = now;
+        f_.flushScreen();
     }
-    f_.platform.pumpEvents();
+    if (now != lastPump_) {
+        lastPump_ = now;
+        f_.platform.pumpEvents();
+    }
     if (f_.closed())
         throw WindowClosed{};
 }

@@ -40,12 +40,13 @@ public:
     void RepaintArea(Control& c);
     // Repaint the whole window.
     void WindowRefresh();
-    // Process pending input during a long loop; the screen follows at most
-    // about 60 times a second.
+    // Process pending input during a long loop (at most once per step of a
+    // millisecond clock); the screen follows at most about 60 times a second.
     void PumpEvents();
     void Pause(int ms);
 
 private:
     TForm1& f_;
     qint64 lastScreen_ = 0;
+    qint64 lastPump_ = -1;
 };

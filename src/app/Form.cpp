@@ -7,6 +7,7 @@
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
 #include "measure/Results.h"
+#include "curves/Curves.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -118,6 +119,7 @@ TForm1::TForm1(Platform& p)
     results = std::make_unique<Results>(*this);
     slider = std::make_unique<PointSlider>(*this);
     cover = std::make_unique<ChordCover>(*this);
+    curves = std::make_unique<Curves>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
@@ -258,6 +260,8 @@ void TForm1::dispatch(const std::function<void()>& handler)
         handler();
     } catch (const WindowClosed&) {
         // the window was closed while this handler pumped events
+    } catch (const InputRefused&) {
+        // the refusal is on screen already
     } catch (const std::exception& e) {
         if (!closed_)
             platform.errorBox(QString::fromUtf8(e.what()));

@@ -20,6 +20,7 @@ class Measure;
 class Results;
 class PointSlider;
 class ChordCover;
+class Curves;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -90,6 +91,7 @@ public:
     std::unique_ptr<Results> results;
     std::unique_ptr<PointSlider> slider;
     std::unique_ptr<ChordCover> cover;
+    std::unique_ptr<Curves> curves;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }

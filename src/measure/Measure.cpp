@@ -1,6 +1,7 @@
 #include "Measure.h"
 #include "PointSlider.h"
 #include "Results.h"
+#include "curves/Curves.h"
 #include "figures/Figures.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
@@ -47,6 +48,18 @@ IndexRange visibleIndices(long long from, long long to, int centre, int step, in
     return {lo, hi};
 }
 
+// Widens the index ranges to the grid points centre + step x index that lie
+// in the box's pixels, from round(50 x edge) on each side.
+void growToBox(long long& i0, long long& i1, long long& r0, long long& r1, const AppState& s, int step)
+{
+    auto floorDiv = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    auto ceilDiv = [&](std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); };
+    i0 = std::min<long long>(i0, ceilDiv(Round(50 * s.BoxLeft), step));
+    i1 = std::max<long long>(i1, floorDiv(Round(50 * s.BoxRight), step));
+    r0 = std::min<long long>(r0, ceilDiv(Round(50 * s.BoxBottom), step));
+    r1 = std::max<long long>(r1, floorDiv(Round(50 * s.BoxTop), step));
+}
+
 } // namespace
 
 Measure::Measure(TForm1& form) : Subsystem(form)
@@ -67,9 +80,14 @@ void Measure::MatrixCount()
     const int step = s.PointStep;
     const std::optional<Color> figure = countedFigureColor(s.FigureName);
 
-    const long long i0 = Round(s.ScanScale * s.BoxLeft), i1 = Round(s.ScanScale * s.BoxRight);
-    const long long r0 = Round(s.ScanScale * s.BoxBottom), r1 = Round(s.ScanScale * s.BoxTop);
+    long long i0 = Round(s.ScanScale * s.BoxLeft), i1 = Round(s.ScanScale * s.BoxRight);
+    long long r0 = Round(s.ScanScale * s.BoxBottom), r1 = Round(s.ScanScale * s.BoxTop);
     const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    // The figure between the graphs may lie away from the origin, where the
+    // range of 40 x box falls short of it: the range grows to every grid
+    // point inside the box (same origin, same spacing).
+    if (is(s.FigureName, kind::Curves) && step > 0)
+        growToBox(i0, i1, r0, r1, s, step);
     // Grid point (i, r) is window pixel (cx + step·i, cy − step·r).
     const IndexRange cols = visibleIndices(i0, i1, cx, step, f.clientWidth());
     const IndexRange rows = visibleIndices(r0, r1, cy, -step, f.clientHeight());
@@ -126,9 +144,11 @@ void Measure::Measurement()
         f.slider->ShowKnob();
 
     w.Image9.show();
-    // The polygon, the picture and the hand-drawn figure lie inside their
-    // base and cover its points: those belong to the base as well.
-    if (is(s.FigureName, kind::HandDrawn) || is(s.FigureName, kind::Picture) || is(s.FigureName, kind::Polygon))
+    // The polygon, the picture, the hand-drawn figure and the figure between
+    // the graphs lie inside their base and cover its points: those belong to
+    // the base as well.
+    if (is(s.FigureName, kind::HandDrawn) || is(s.FigureName, kind::Picture) || is(s.FigureName, kind::Polygon) ||
+        is(s.FigureName, kind::Curves))
         s.BasePoints += s.FigurePoints;
 
     w.Panel4.show();
@@ -310,6 +330,7 @@ void Measure::ShowComparison()
 
 void Measure::PictureFigureSteps() {}
 
-void Measure::CurveFigureSteps() {}
+// The figure between the graphs is measured as its own command measures it.
+void Measure::CurveFigureSteps() { f.curves->CurveFigureSteps(); }
 
 // The hand-drawn branch and its count are in HandDrawnMatrix.cpp.

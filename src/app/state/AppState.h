@@ -40,6 +40,9 @@ using IntArray20k = Array1<int, 20000>;
 using DoubleArray20k = Array1<double, 20000>;
 using IntArray200k = Array1<int, 200000>;
 using DoubleArray200k = Array1<double, 200000>;
+// Candidates of the root search: one per tabulated point at most, plus the
+// element after the last that the grouping clears.
+using IntArray20k1 = Array1<int, 20001>;
 
 // Every field of the shared state, one line each: kind, name. The list makes
 // both the members and the read access by name; adding a field is one line.
@@ -131,6 +134,24 @@ using DoubleArray200k = Array1<double, 200000>;
     A(DoubleArray200k, FillLineTopY)                                            \
     A(DoubleArray200k, FillLineBottomY)                                         \
     S(int, FillLineCount)                                                       \
+    /* curves: plotted points, roots, the sight, the sampling extremes */       \
+    S(int, PlottedPointsF1)                                                     \
+    S(int, PlottedPointsF2)                                                     \
+    S(int, CandidateCount)                                                      \
+    A(DoubleArray20k, CandidateX)                                               \
+    A(DoubleArray20k, CandidateY)                                               \
+    S(int, GroupCount)                                                          \
+    A(IntArray20k1, GroupSize)                                                  \
+    A(DoubleArray20k, GroupSumX)                                                \
+    A(DoubleArray20k, GroupSumY)                                                \
+    S(int, RootCount)                                                           \
+    A(DoubleArray20k, RootX)                                                    \
+    A(DoubleArray20k, RootY)                                                    \
+    S(double, SightX)                                                           \
+    S(double, MaxF1)                                                            \
+    S(double, MaxF2)                                                            \
+    S(double, MinF1)                                                            \
+    S(double, MinF2)                                                            \
     /* input */                                                                 \
     S(int, ActiveField)                                                         \
     S(QString, InputText)                                                       \

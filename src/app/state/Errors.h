@@ -26,3 +26,8 @@ inline const char* const NotAnInteger = "'%1' is not a valid integer value";
 // Closing the window while a handler pumps events unwinds that handler; the
 // dispatcher swallows it silently.
 struct WindowClosed {};
+
+// A refusal already shown to the user (on the error panel or in a message
+// box) ends the running handler, including a handler that called the one
+// that refused; the dispatcher swallows it silently.
+struct InputRefused {};

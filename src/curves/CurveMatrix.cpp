@@ -1,0 +1,199 @@
+// The point-matrix measurement of the filled figure, its readouts, and the
+// hidden check that counts a polygon.
+#include "Curves.h"
+#include "measure/Measure.h"
+#include "state/FigureKind.h"
+#include "state/Numbers.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+using namespace curves;
+
+namespace {
+constexpr Color Blue = rgb(0, 0, 255);
+
+// A window coordinate of the base rectangle; a box far beyond the window
+// (after a refused fill) paints no further than it.
+int windowCoord(double v) { return int(std::clamp<std::int64_t>(Round(v), -100000, 100000)); }
+} // namespace
+
+// ---------------------------------------------------------------- the measurement
+
+void Curves::CurveFigureSteps()
+{
+    s.ArgStep = Step;
+    s.PointStep = 2;
+    w.Label37.show();
+    CompileFormulas();
+    s.ArgEnd = StrToFloat(w.Edit4.text());
+    const double start = s.ArgStart, end = s.ArgEnd;
+    auto refuse = [this] {
+        w.Label59.hide();
+        throw InputRefused{};
+    };
+    if (RangeRefused(start, end, Report::Panel) ||
+        LimitsRefused(start, end, StrToFloat(w.Edit5.text()), StrToFloat(w.Edit6.text())))
+        refuse();
+
+    const int n = PointsInRange(start, end, s.ArgStep);
+    Tabulate(s, f.Parser1, f.Parser2, start, n, s.ArgStep);
+    s.TabPointsTotal = n;
+    PaintGraph(1, start, n, false);
+    PaintGraph(2, start, n, false);
+
+    // The base covers the old figure and every mark in the box; its outline
+    // takes the pen's colour as the last drawing left it.
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    d.pen().width = 1;
+    d.brush().color = colors::Base;
+    d.Rectangle(windowCoord(cx + 50 * s.BoxLeft), windowCoord(cy - 50 * s.BoxBottom),
+                windowCoord(cx + 50 * s.BoxRight), windowCoord(cy - 50 * s.BoxTop));
+
+    // The figure over it, from the fill lines of the last plot, between the
+    // limits as the fields hold them now.
+    const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
+    if (LimitsRefused(s.ArgStart, end, left, right))
+        refuse();
+    s.FillLeft = double(Round(Divide(left - s.ArgStart, s.ArgStep)));
+    s.FillRight = double(Round(Divide(right - s.ArgStart, s.ArgStep)));
+    DrawFillLines();
+
+    w.Label9.show();
+    s.BaseWidth = s.BoxRight - s.BoxLeft;
+    s.BaseHeight = s.BoxTop - s.BoxBottom;
+    s.BaseArea = s.BaseWidth * s.BaseHeight;
+    s.PointStep = 3;
+    f.measure->MatrixCount();
+}
+
+// ---------------------------------------------------------------- the command
+
+void Curves::Label28Click()
+{
+    // A new series starts with this measurement.
+    w.Image9.setLeft(84);
+    w.Label46.setLeft(84);
+    w.Label46.setCaption(I(w.Image9.left()));
+    s.PointStep = 2;
+    t.Timer5.stop();
+    for (Control* c : std::initializer_list<Control*>{&w.Label41, &w.Label14, &w.Label15, &w.Label21})
+        c->hide();
+    w.Panel4.show();
+    w.Panel4.setCaption(QStringLiteral("Метод  \"Матрица точек\""));
+    w.Image9.show();
+
+    s.AreaSum = 0;
+    s.ZeroedMean = 0;
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+    s.MeasureCount = 0;
+    s.ZeroedRows = 0;
+    s.ActiveField = 0;
+    s.MethodsDone = 0;
+    s.ResultRows = 0;
+    w.Sg.setEnabled(true);
+    w.Sg.setHeight(57);
+
+    w.ListBox2.show();
+    w.ListBox2.clear();
+    w.ListBox2.setEnabled(true);
+    t.Timer3.stop();
+    w.Panel4.show();
+    for (Control* c : std::initializer_list<Control*>{&w.Image8, &w.Image19, &w.Image27})
+        c->hide();
+    w.Image16.show();
+    w.Label132.setEnabled(false);
+    w.Label43.hide();
+    w.Label59.show();
+    w.Label59.setCaption(QStringLiteral("Ждите окончания заполнения точками!"));
+    w.Label1.hide();
+
+    s.PiValue = 3.1415;
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+    s.BaseWidth = 0;
+    s.BaseHeight = 0;
+    w.Panel15.hide();
+    w.Label37.show();
+
+    CurveFigureSteps();
+    ShowMatrixResults();
+}
+
+void Curves::ShowMatrixResults()
+{
+    w.Image9.show();
+    // The figure lies on its base: its points belong to the base as well.
+    s.BasePoints += s.FigurePoints;
+    w.Panel4.show();
+    const int nf = s.FigurePoints, nb = s.BasePoints;
+    s.AreaByMatrix = Checked(Divide(nf, nb) * s.BaseArea);
+    // The first measurement offers the slider, to repeat it at other spacings.
+    w.Panel22.show();
+
+    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
+                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
+    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек фигуры   Nф=") + I(nf));
+    w.Label36.setCaption(QStringLiteral("Кол-во синих точек основы   Nо=") + I(nb));
+    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
+    w.Label37.setCaption(QStringLiteral("Площадь фигуры  Sф=") + F(s.AreaByMatrix, 3));
+    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
+        c->show();
+
+    w.Label59.hide();
+    w.Panel13.show();
+    Grid& base = w.StringGrid2;
+    base.show();
+    base.setCell(0, 0, QStringLiteral(" Параметры основы"));
+    base.setCell(0, 1, QStringLiteral("       Длина             а="));
+    base.setCell(0, 2, QStringLiteral("       Ширина          б="));
+    base.setCell(0, 3, QStringLiteral("       Площадь        s="));
+    base.setCell(1, 0, QStringLiteral("  Значения"));
+    base.setCell(1, 1, F(s.BaseWidth, 3));
+    base.setCell(1, 2, F(s.BaseHeight, 3));
+    base.setCell(1, 3, F(s.BaseArea, 3));
+
+    Grid& methods = w.StringGrid1;
+    methods.show();
+    methods.setCell(0, 0, QStringLiteral("Методы вычислений"));
+    methods.setCell(0, 1, QStringLiteral("Монте-Карло"));
+    methods.setCell(0, 2, QStringLiteral("Матрица точек"));
+    methods.setCell(0, 3, QStringLiteral("Прямолинейные отрезки"));
+    methods.setCell(1, 0, QStringLiteral("Значения площадей"));
+    w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
+    methods.setCell(1, 2, F(s.AreaByMatrix, 5));
+    s.MatrixDone = 1;
+
+    s.MethodsDone = s.MonteCarloDone + s.MatrixDone + s.SegmentsDone;
+    if (s.MethodsDone == 3)
+        w.Label21.show();
+}
+
+// ---------------------------------------------------------------- hidden check
+
+// Fills the inside of a blue polygon outline around the plane centre and
+// counts it at spacing 7 against the base.
+void Curves::Label49Click()
+{
+    d.brush().color = Blue;
+    d.FloodFill(s.PlaneCentreX, s.PlaneCentreY, Blue);
+    w.Image9.setLeft(33);
+    w.Label46.setLeft(31);
+    w.Label46.setCaption(I((w.Image9.left() - 10) / 3));
+    s.PointStep = StrToInt(w.Label46.caption());
+    w.Panel22.show();
+    f.measure->MatrixCount();
+
+    s.BasePoints += s.FigurePoints;
+    const int nf = s.FigurePoints, nb = s.BasePoints;
+    s.AreaAlt = Divide(nf * s.BaseArea, nb);
+    w.Label2.setCaption(QStringLiteral("Кол-во точек многоугол=") + I(nf));
+    w.Label36.setCaption(QStringLiteral("Кол-во точек прямоугольника=") + I(nb));
+    w.Label37.show();
+    if (nf == nb)
+        w.Label37.setCaption(QStringLiteral("Площадь прямоугольника =") +
+                             G(Divide(4 * s.FigureSize * s.FigureSize * nf, nb)));
+    else
+        w.Label37.setCaption(QStringLiteral("Площадь многоугол. =") + F(s.AreaAlt, 6));
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include "Subsystem.h"
+#include "curves/Tabulation.h"
+
+#include <QString>
+
+// The figure bounded by the graphs of two functions: plotting both graphs on
+// the coordinate plane, solving f1(x) = f2(x) by computation and by the
+// matrix of points, picking the fill limits with the sighting line, filling
+// the region between the graphs with its base, and measuring it by the point
+// matrix.
+//
+// Every plot tabulates both functions at steps of 0.001 from the start of
+// the argument range (at most 20 000 points; a longer range is refused) and
+// paints point i at the argument after its step: f1 blue, f2 red, values
+// beyond ±4.9 black on the clip rows, clamped to ±4.9 in the tabulation.
+// The plots that prepare the figure also store one vertical fill line per
+// point, from the f1 end to the f2 end, for the fill and the area methods.
+class Curves : public Subsystem {
+public:
+    explicit Curves(TForm1& form);
+
+    // "Построить графики" (menu): checks the end of the range, plots, and
+    // finds the intersection points for the sight and the solver.
+    void N9Click();
+    // The plot-and-prepare picture: plots with the fill lines and offers the
+    // fill limits, the sight and the computational solver.
+    void Image26Click();
+
+    // The computational solver: candidates where |f1 - f2| < 0.003, grouped
+    // by the nearest integer, one yellow dot and one list line per root.
+    void Label14Click();
+    // The matrix-of-points solver: scans the window around the plane for
+    // places where a red pixel touches a blue one.
+    void Label58Click();
+    // Larger and smaller intersection points.
+    void Label41Click();
+    void Label42Click();
+    void Panel15Click();
+
+    // The sighting circle: drag sideways to read x; the release writes the
+    // limit being entered and repaints graphs and roots.
+    void Shape1MouseDown();
+    void Shape1MouseMove(int x);
+    void Shape1MouseUp();
+
+    // "Выполнить заливку  выделенной фигуры".
+    void Label9Click();
+
+    // "Вычислить площадь матрицей точек": a new series and the point-matrix
+    // measurement of the filled figure, with its readouts.
+    void Label28Click();
+    // The hidden check that counts a blue polygon.
+    void Label49Click();
+
+    // The measurement of the filled figure by the point matrix, shared by
+    // Label28 and the point-matrix command Label51: tabulates and repaints
+    // both graphs, paints the base rectangle and the figure over it, and
+    // counts with MatrixCount at spacing 3. Leaves FigurePoints and
+    // BasePoints as counted (the figure's points are not yet added to the
+    // base's). A range or fill limits that the arrays cannot serve are
+    // refused as the fill refuses them, and the running handler ends there.
+    void CurveFigureSteps();
+
+    // Repaints both graphs from the tabulation (f1 blue, f2 in `second`),
+    // pumping events after each point; returns the number of points.
+    int RepaintGraphs(Color second);
+    // Draws the fill lines Round(FillLeft) .. Round(FillRight) one pixel wide
+    // in the figure colour, recording the base's top and bottom for each
+    // line, pumping events after each.
+    void DrawFillLines();
+
+private:
+    enum class Report { MessageBox, Panel };
+    // Refuses a range that needs more points than a tabulation holds.
+    bool RangeRefused(double start, double end, Report how);
+    // Refuses fill limits that lie outside the range or are in the wrong
+    // order.
+    bool LimitsRefused(double start, double end, double left, double right);
+
+    void ShowInputError(const QString& message);
+
+    void RecomputePlaneCentre();
+    void CompileFormulas();
+    // Tabulates from `start` over n points and paints both graphs, the
+    // first one storing the fill lines when asked.
+    curves::OwnValues TabulateAndPlot(double start, int n, bool fillLines);
+    // The plot of the solvers and of the plot-and-prepare picture: compiles,
+    // takes the range from the fields, tabulates and paints.
+    curves::OwnValues PlotForSolving(bool fillLines);
+    void PaintGraph(int which, double start, int n, bool fillLines);
+    // Records candidates, groups and roots in the state; returns the groups.
+    int SearchRoots(const curves::OwnValues& own);
+    void DotAt(double x, double y);
+    void DrawRootDots();
+    void RepaintRoots();
+    void CountCurveFigure();
+    void ShowMatrixResults();
+
+    bool sameTexts() const;
+};

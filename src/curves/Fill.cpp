@@ -1,0 +1,131 @@
+// Filling the region between the graphs: the random search for its height,
+// the fill lines in the figure colour and the base rectangle around it.
+#include "Curves.h"
+#include "curves/Sampling.h"
+#include "entry/Entry.h"
+#include "state/FigureKind.h"
+#include "state/Numbers.h"
+
+#include <cmath>
+#include <initializer_list>
+
+using namespace curves;
+
+namespace {
+constexpr Color Maroon = rgb(128, 0, 0);
+} // namespace
+
+// Limits the fill lines cannot serve: the left one right of the right one,
+// or either outside the range the functions were tabulated over. Each is
+// sent back to be entered again.
+bool Curves::LimitsRefused(double start, double end, double left, double right)
+{
+    if (left > right) {
+        ShowMessage(QString::fromUtf8(entrytext::BadRight));
+        w.Label9.hide();
+        s.ActiveField = 6;
+        w.Edit6.clear();
+        s.InputText.clear();
+        return true;
+    }
+    if (left < start) {
+        ShowInputError(QString::fromUtf8(entrytext::LeftBelowStart) + R(start));
+        w.Label9.hide();
+        w.Edit5.clear();
+        s.ActiveField = 5;
+        s.InputText.clear();
+        return true;
+    }
+    if (right > end) {
+        ShowInputError(QString::fromUtf8(entrytext::RightBeyondEnd) + R(end));
+        w.Label9.hide();
+        w.Edit6.clear();
+        s.ActiveField = 6;
+        s.InputText.clear();
+        return true;
+    }
+    return false;
+}
+
+void Curves::DrawFillLines()
+{
+    // One pixel wide, whatever the sight or the root dots left on the pen:
+    // a wider line would spill over the edges of the base.
+    d.pen().color = *figureColor(QString::fromUtf8(kind::Curves));
+    d.pen().width = 1;
+    const std::int64_t from = Round(s.FillLeft), to = Round(s.FillRight);
+    for (std::int64_t i = from; i <= to; ++i) {
+        s.FillLineCount += 1;
+        s.FillLineTopY[i] = double(Round(50 * s.BoxTop));
+        s.FillLineBottomY[i] = double(Round(50 * s.BoxBottom));
+        d.Line(s.FillLineX1[i], s.FillLineY1[i], s.FillLineX2[i], s.FillLineY2[i]);
+        d.PumpEvents();
+    }
+}
+
+void Curves::Label9Click()
+{
+    // Everything is read and checked before anything changes.
+    const double start = StrToFloat(w.Edit3.text());
+    const double end = StrToFloat(w.Edit4.text());
+    const double left = StrToFloat(w.Edit5.text());
+    const double right = StrToFloat(w.Edit6.text());
+    if (RangeRefused(start, end, Report::Panel) || LimitsRefused(start, end, left, right))
+        return;
+
+    d.RepaintArea(w.Image16);
+    for (Control* c : std::initializer_list<Control*>{&w.Uchastok, &w.Panel22, &w.Label51, &w.Label26, &w.Panel15})
+        c->hide();
+    for (Control* c : std::initializer_list<Control*>{&w.Label18, &w.Label45, &w.Label28})
+        c->show();
+    s.MaxF1 = s.MaxF2 = s.MinF1 = s.MinF2 = 0;
+    s.ArgStart = start;
+    s.ArgEnd = end;
+    s.FillLeft = double(Round(Divide(left - s.ArgStart, s.ArgStep)));
+    s.FillRight = double(Round(Divide(right - s.ArgStart, s.ArgStep)));
+
+    // The graphs again, the second one in maroon.
+    s.TabCount = RepaintGraphs(Maroon);
+
+    s.BoxLeft = left;
+    s.BoxRight = right;
+    s.RegionWidth = s.BoxRight - s.BoxLeft;
+    s.FigureSize = std::fabs(s.BoxLeft);
+    // The height of the region, found by random points between the limits;
+    // the search starts from 0, so the box reaches the x axis.
+    SampleRegion(s, f.Parser1, f.Parser2, SampleSeed::Zero);
+    s.RegionWidth = s.BoxRight - s.BoxLeft;
+    s.RegionHeight = s.BoxTop - s.BoxBottom;
+    s.BaseWidth = s.RegionWidth;
+    s.BaseHeight = s.RegionHeight;
+
+    if (s.RegionHeight > 10) {
+        w.Label16.show(); // "Уменьшить горизонтальные границы фигуры"
+        w.Label9.hide();
+        return;
+    }
+    w.Label16.hide();
+
+    // The limits as the fields hold them now (events ran during the
+    // repaint); ones the fill lines cannot serve are refused.
+    const double leftNow = StrToFloat(w.Edit5.text());
+    const double rightNow = StrToFloat(w.Edit6.text());
+    if (LimitsRefused(s.ArgStart, s.ArgEnd, leftNow, rightNow))
+        return;
+    s.FillLeft = double(Round(Divide(leftNow - s.ArgStart, s.ArgStep)));
+    s.FillRight = double(Round(Divide(rightNow - s.ArgStart, s.ArgStep)));
+    DrawFillLines();
+    s.BaseArea = s.RegionWidth * s.RegionHeight;
+
+    w.Panel13.show();
+    Grid& g = w.StringGrid2;
+    g.show();
+    g.setCell(0, 0, QStringLiteral("Параметры основы"));
+    g.setCell(0, 1, QStringLiteral("     Длина            а="));
+    g.setCell(0, 2, QStringLiteral("     Ширина          б="));
+    g.setCell(0, 3, QStringLiteral("     Площадь       s="));
+    g.setCell(1, 0, QStringLiteral("Значения"));
+    g.setCell(1, 1, F(s.BaseWidth, 3));
+    g.setCell(1, 2, F(s.BaseHeight, 3));
+    g.setCell(1, 3, F(s.BaseArea, 3));
+}
