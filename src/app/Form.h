@@ -20,6 +20,8 @@ class Measure;
 class Results;
 class PointSlider;
 class ChordCover;
+class PictureFigure;
+class LandPlot;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -90,6 +92,8 @@ public:
     std::unique_ptr<Results> results;
     std::unique_ptr<PointSlider> slider;
     std::unique_ptr<ChordCover> cover;
+    std::unique_ptr<PictureFigure> picture;
+    std::unique_ptr<LandPlot> landPlot;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }

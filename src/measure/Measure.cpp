@@ -2,6 +2,7 @@
 #include "PointSlider.h"
 #include "Results.h"
 #include "figures/Figures.h"
+#include "figures/PictureFigure.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -308,7 +309,13 @@ void Measure::ShowComparison()
 
 // ---------------------------------------------------------------- longer branches
 
-void Measure::PictureFigureSteps() {}
+// The picture figure: its base is the whole picture, and the knob that
+// counts it again is offered with the readouts.
+void Measure::PictureFigureSteps()
+{
+    f.picture->SetBase();
+    MatrixCount();
+}
 
 void Measure::CurveFigureSteps() {}
 
