@@ -122,6 +122,7 @@ void LandPlot::Image24Click()
     // series included), and a comparison with no method's area yet.
     f.results->StartSeries();
     w.Sg.hide();
+    w.Label43.hide();
     f.results->ClearComparison();
     w.Label32.hide();
     w.Panel9.hide();
@@ -293,9 +294,10 @@ void LandPlot::Label32Click()
         c->show();
     w.Label59.hide();
 
-    // Measurement k = `MeasureCount`, in row k.
+    // Measurement k = `MeasureCount`, in row k; from the fifth on the
+    // prompt to zero outlying rows, as the knobs of the other figures give.
     f.results->AddPointRow(nb, nf, s.BaseArea);
-    w.Label59.hide();
+    f.results->OfferZeroing();
     w.Panel8.show();
     s.AreaByMatrix = f.results->SeriesMean();
 }
