@@ -189,7 +189,9 @@ void LandPlot::BasePass(long long r0, long long r1, long long c0, long long c1)
     }
 }
 
-void LandPlot::PlotPass(long long r0, long long r1, long long c0, long long c1)
+bool LandPlot::mapIsTheFigure() const { return s.FigureName == QString::fromUtf8(kind::LandPlot); }
+
+bool LandPlot::PlotPass(long long r0, long long r1, long long c0, long long c1)
 {
     const int width = f.clientWidth(), height = f.clientHeight();
     for (long long r = r0; r <= r1; ++r) {
@@ -208,7 +210,12 @@ void LandPlot::PlotPass(long long r0, long long r1, long long c0, long long c1)
             }
         }
         d.PumpEvents();
+        // Another figure chosen in between has started its own series: this
+        // pass measures nothing of it.
+        if (!mapIsTheFigure())
+            return false;
     }
+    return true;
 }
 
 void LandPlot::ShowBaseCount()
@@ -278,7 +285,8 @@ void LandPlot::Label32Click()
     f.results->GrowGrid(Results::Columns::Points);
     s.ScanScale = 40;
 
-    PlotPass(Round(40 * s.BoxBottom), Round(40 * s.BoxTop), Round(40 * s.BoxLeft), Round(40 * s.BoxRight));
+    if (!PlotPass(Round(40 * s.BoxBottom), Round(40 * s.BoxTop), Round(40 * s.BoxLeft), Round(40 * s.BoxRight)))
+        return;
 
     const int nf = s.FigurePoints, nb = s.BasePoints;
     w.Panel4.show();

@@ -37,7 +37,9 @@ private:
     // Purple points on every lattice point strictly inside the map.
     void BasePass(long long r0, long long r1, long long c0, long long c1);
     // Yellow points on every lattice point that shows the plot's colour.
-    void PlotPass(long long r0, long long r1, long long c0, long long c1);
+    // False when another figure was chosen while the pass let events in.
+    bool PlotPass(long long r0, long long r1, long long c0, long long c1);
+    bool mapIsTheFigure() const;
     void CentreOnMap();
     void ShowBaseCount();
 };

@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "ScriptPlatform.h"
 #include "art/Artwork.h"
+#include "figures/Figures.h"
 #include "figures/LandPlot.h"
 #include "figures/PictureFigure.h"
 #include "measure/Measure.h"
@@ -13,7 +14,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,8 +24,19 @@ constexpr Color FigureGreen = rgb(0, 200, 0);
 constexpr Color BaseColour = rgb(210, 255, 255);
 constexpr Color PlotGreen = rgb(35, 177, 77);
 
+// A platform that runs one handler in the middle of a long pass, as a click
+// that arrives while the pass pumps events.
+struct PumpingPlatform : ScriptPlatform {
+    std::function<void()> atPump;
+    void pumpEvents() override
+    {
+        if (auto handler = std::exchange(atPump, nullptr))
+            handler();
+    }
+};
+
 struct Pictures : ::testing::Test {
-    ScriptPlatform platform;
+    PumpingPlatform platform;
     std::unique_ptr<TForm1> form;
 
     void SetUp() override
@@ -264,4 +277,33 @@ TEST_F(Pictures, PictureFigureAreaIsItsPixelAreaWithinTheLattice)
     }
     EXPECT_EQ(f().s.MeasureCount, 2);
     EXPECT_NEAR(f().s.AreaByMatrix, trueArea, 0.02 * trueArea);
+}
+
+// The map lies above the picture figure and takes the click there, which
+// hides the picture (should both ever be shown).
+TEST_F(Pictures, ClickOnTheMapHidesThePictureFigure)
+{
+    f().landPlot->Image24Click();
+    f().w.ProizvolRisunok.show();
+    Control* hit = f().client().graphicAt(QPoint(892, 250));
+    ASSERT_EQ(hit, &f().w.Uchastok);
+    f().dispatch([&] { hit->onClick(); });
+    EXPECT_FALSE(f().w.ProizvolRisunok.visible());
+    EXPECT_TRUE(f().w.Uchastok.visible());
+}
+
+// Another figure chosen while the plot pass lets events in: the pass stops,
+// and no row of the map lands in the new figure's series.
+TEST_F(Pictures, PlotPassStopsWhenAnotherFigureIsChosen)
+{
+    f().landPlot->Image24Click();
+    f().landPlot->Label17Click();
+    platform.atPump = [&] { f().dispatch([&] { f().figures->Image10Click(); }); };
+    f().dispatch([&] { f().landPlot->Label32Click(); });
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(f().s.FigureName, QString::fromUtf8(kind::Square));
+    EXPECT_EQ(f().s.ResultRows, 0);
+    EXPECT_EQ(f().s.MeasureCount, 0);
+    EXPECT_FALSE(f().w.Panel8.visible());
+    EXPECT_FALSE(f().w.Panel4.visible());
 }
