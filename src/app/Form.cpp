@@ -3,6 +3,8 @@
 #include "entry/Entry.h"
 #include "figures/Figures.h"
 #include "figures/HandDrawn.h"
+#include "figures/LandPlot.h"
+#include "figures/PictureFigure.h"
 #include "measure/ChordCover.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
@@ -120,6 +122,8 @@ TForm1::TForm1(Platform& p)
     slider = std::make_unique<PointSlider>(*this);
     cover = std::make_unique<ChordCover>(*this);
     curves = std::make_unique<Curves>(*this);
+    picture = std::make_unique<PictureFigure>(*this);
+    landPlot = std::make_unique<LandPlot>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());

@@ -3,6 +3,7 @@
 #include "Results.h"
 #include "curves/Curves.h"
 #include "figures/Figures.h"
+#include "figures/PictureFigure.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -328,7 +329,13 @@ void Measure::ShowComparison()
 
 // ---------------------------------------------------------------- longer branches
 
-void Measure::PictureFigureSteps() {}
+// The picture figure: its base is the whole picture, and the knob that
+// counts it again is offered with the readouts.
+void Measure::PictureFigureSteps()
+{
+    f.picture->SetBase();
+    MatrixCount();
+}
 
 // The figure between the graphs is measured as its own command measures it.
 void Measure::CurveFigureSteps() { f.curves->CurveFigureSteps(); }

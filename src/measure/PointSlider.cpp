@@ -2,6 +2,7 @@
 #include "Measure.h"
 #include "Results.h"
 #include "figures/Figures.h"
+#include "figures/PictureFigure.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -225,9 +226,15 @@ void PointSlider::PaintPolygonOnBase()
 
 // ---------------------------------------------------------------- seams
 
-// The picture figure: base 6 × 4 from the picture's size, painted by its
-// own shapes; Monte Carlo is withdrawn after the count is prepared.
-bool PointSlider::PreparePictureFigure() { return false; }
+// The picture figure: the base is the whole picture, as at the first count.
+// The press has repainted the plane and the picture over it, so the count
+// starts on a clean picture. Monte Carlo cannot measure it.
+bool PointSlider::PreparePictureFigure()
+{
+    f.picture->SetBase();
+    w.Label45.hide();
+    return true;
+}
 
 // The figure between graphs: the fill lines and both graphs again, a fresh
 // random sample for the base, the base rectangle and the fill over it, the

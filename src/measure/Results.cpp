@@ -2,6 +2,7 @@
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -175,12 +176,23 @@ void Results::AddSegmentRow(double baseSum, double figureSum, double baseArea)
 
 double Results::SeriesMean()
 {
-    double sum = 0;
-    for (int k = 1; k <= s.MeasureCount; ++k)
-        sum += s.MeasureArea[k];
-    s.AreaSum = Checked(sum);
+    SumAreas(s.MeasureCount);
     return s.MeasureCount > 0 ? Divide(s.AreaSum, s.MeasureCount) : 0.0;
 }
+
+void Results::SumAreas(int n)
+{
+    double sum = 0;
+    for (int k = 1; k <= n; ++k)
+        sum += s.MeasureArea[k];
+    s.AreaSum = Checked(sum);
+}
+
+// Row r shows measurement r, so the grid holds the measurements 1 up to
+// the last row. A measurement opened but not recorded yet (the land plot's
+// base waits for its plot pass) has no area in this series: the array may
+// still hold 0 or an area of an earlier figure there.
+int Results::RecordedMeasurements() const { return std::min(s.MeasureCount, s.ResultRows); }
 
 // ---------------------------------------------------------------- comparison
 
@@ -249,14 +261,14 @@ void Results::SgClick()
     // Four measurements or more left: the series can go on. Fewer: it ends,
     // and the mean below is final. None at all: there is no mean, so the
     // grid stays up to say so.
-    const int left = s.MeasureCount - s.ZeroedRows;
+    const int left = RecordedMeasurements() - s.ZeroedRows;
     const bool goesOn = left >= 4;
     w.Panel8.setVisible(goesOn || left <= 0);
     w.Panel3.setVisible(goesOn && is(s.FigureName, kind::LandPlot));
     w.Panel4.setVisible(goesOn);
     w.Panel22.setVisible(goesOn);
 
-    SeriesMean();
+    SumAreas(RecordedMeasurements());
     w.Label43.setCaption(QString::fromUtf8(resulttext::ZeroedMean) + F(s.ZeroedMean, 5));
 
     w.Label15.show();

@@ -22,6 +22,11 @@
 //                                area := SeriesMean();           // mean of rows 1..k
 //   release that measured nothing  WithdrawMeasurement();
 //
+// The land plot lays a base first, which opens measurement `ResultRows` + 1,
+// and records it with its plot pass: GrowGrid(); ... count ...;
+// AddPointRow(...); area := SeriesMean(). A zeroing in between averages
+// only the measurements that have their row.
+//
 // The point matrix, its knob, the picture figure, the figure between graphs
 // and the land plot write point rows (counts, ratio, areas); Monte Carlo
 // writes point rows with six decimals in the areas; the segment sums write
@@ -93,7 +98,7 @@ public:
 
     // ------------------------------------------------------------ handlers
     // Zeroes the selected row of `Sg` and recomputes the mean of the method
-    // without it.
+    // without it, over the measurements recorded in the grid.
     void SgClick();
     // The mean of the three methods with its mean deviation.
     void Label21Click();
@@ -105,6 +110,10 @@ private:
     int& flagOf(Method m);
     // Column 0 and the growth of the grid for row `ResultRows` + 1.
     int NextRow();
+    // `AreaSum` := the areas of measurements 1..n.
+    void SumAreas(int n);
+    // The measurements of the series that have their row in the grid.
+    int RecordedMeasurements() const;
 };
 
 // Texts of the results table.
