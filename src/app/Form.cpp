@@ -5,8 +5,10 @@
 #include "figures/HandDrawn.h"
 #include "measure/ChordCover.h"
 #include "measure/Measure.h"
+#include "measure/MonteCarlo.h"
 #include "measure/PointSlider.h"
 #include "measure/Results.h"
+#include "measure/SegmentSums.h"
 #include "curves/Curves.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
@@ -120,6 +122,8 @@ TForm1::TForm1(Platform& p)
     slider = std::make_unique<PointSlider>(*this);
     cover = std::make_unique<ChordCover>(*this);
     curves = std::make_unique<Curves>(*this);
+    monteCarlo = std::make_unique<MonteCarlo>(*this);
+    segments = std::make_unique<SegmentSums>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());

@@ -21,6 +21,8 @@ class Results;
 class PointSlider;
 class ChordCover;
 class Curves;
+class MonteCarlo;
+class SegmentSums;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -92,6 +94,8 @@ public:
     std::unique_ptr<PointSlider> slider;
     std::unique_ptr<ChordCover> cover;
     std::unique_ptr<Curves> curves;
+    std::unique_ptr<MonteCarlo> monteCarlo;
+    std::unique_ptr<SegmentSums> segments;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }
