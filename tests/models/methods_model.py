@@ -157,18 +157,23 @@ def all_three():
 
 def monte_carlo_knob():
     """methods_montecarlo.scn: y = x*x and y = 2 over -1 .. 1; the first
-    count, then releases at 81 (no move), 80, 7, 50 and 81."""
+    count, then releases with the value label at 81 (no move), 80, 7, 50 and
+    50 again (no move); then rows 3 and 1 zeroed."""
     f1, f2 = (lambda x: x * x), (lambda x: 2.0)
     w = Window(f1, f2, -3, 3, -1, 1)
     w.fill()
     show('first count', w.monte_carlo(6100))
     areas = []
-    for left in (81, 80, 7, 50, 81):
+    for left in (81, 80, 7, 50, 50):
         w.monte_carlo_press()
         r = w.monte_carlo(60 * left)
         areas.append(r['area'])
         show('release %d (%d points)' % (left, 60 * left), r)
         print('   ratio', F(r['nf'] / r['nb'], 4), 'row area', F(r['area'], 6), 'mean', repr(sum(areas) / len(areas)))
+    kept = [a for i, a in enumerate(areas) if i != 2]
+    print('row 3 zeroed: mean', repr(sum(kept) / 4), F(sum(kept) / 4, 5), 'sum', repr(sum(kept)))
+    kept = [a for i, a in enumerate(areas) if i not in (0, 2)]
+    print('rows 3, 1 zeroed: mean', repr(sum(kept) / 3), F(sum(kept) / 3, 5))
 
 
 def segments_knob():
