@@ -16,10 +16,11 @@ double LimitIndex(const AppState& s, double v) { return double(Round(Divide(v - 
 
 void DrawFigureLines(DrawingSurface& d, const AppState& s)
 {
+    static const Color figure = *figureColor(QString::fromUtf8(kind::Curves));
     const std::int64_t from = Round(s.FillLeft), to = Round(s.FillRight);
     for (std::int64_t i = from; i <= to; ++i) {
         // Events run between the lines: the pen is set for every one.
-        d.pen().color = *figureColor(QString::fromUtf8(kind::Curves));
+        d.pen().color = figure;
         d.pen().width = 1;
         d.Line(s.FillLineX1[i], s.FillLineY1[i], s.FillLineX2[i], s.FillLineY2[i]);
         d.PumpEvents();
