@@ -7,8 +7,10 @@
 #include "figures/PictureFigure.h"
 #include "measure/ChordCover.h"
 #include "measure/Measure.h"
+#include "measure/MonteCarlo.h"
 #include "measure/PointSlider.h"
 #include "measure/Results.h"
+#include "measure/SegmentSums.h"
 #include "curves/Curves.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
@@ -124,6 +126,8 @@ TForm1::TForm1(Platform& p)
     curves = std::make_unique<Curves>(*this);
     picture = std::make_unique<PictureFigure>(*this);
     landPlot = std::make_unique<LandPlot>(*this);
+    monteCarlo = std::make_unique<MonteCarlo>(*this);
+    segments = std::make_unique<SegmentSums>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());

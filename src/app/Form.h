@@ -23,6 +23,8 @@ class ChordCover;
 class Curves;
 class PictureFigure;
 class LandPlot;
+class MonteCarlo;
+class SegmentSums;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -96,6 +98,8 @@ public:
     std::unique_ptr<Curves> curves;
     std::unique_ptr<PictureFigure> picture;
     std::unique_ptr<LandPlot> landPlot;
+    std::unique_ptr<MonteCarlo> monteCarlo;
+    std::unique_ptr<SegmentSums> segments;
 
     QMainWindow& window() const { return *window_; }
     ClientArea& client() const { return *client_; }

@@ -2,6 +2,8 @@
 // hidden check that counts a polygon.
 #include "Curves.h"
 #include "measure/Measure.h"
+#include "measure/PointSlider.h"
+#include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -71,54 +73,22 @@ void Curves::CurveFigureSteps()
 
 void Curves::Label28Click()
 {
-    // A new series starts with this measurement.
-    w.Image9.setLeft(84);
-    w.Label46.setLeft(84);
-    w.Label46.setCaption(I(w.Image9.left()));
-    s.PointStep = 2;
-    t.Timer5.stop();
-    for (Control* c : std::initializer_list<Control*>{&w.Label41, &w.Label14, &w.Label15, &w.Label21})
-        c->hide();
-    w.Panel4.show();
-    w.Panel4.setCaption(QStringLiteral("Метод  \"Матрица точек\""));
-    w.Image9.show();
-
-    s.AreaSum = 0;
-    s.ZeroedMean = 0;
-    s.BasePoints = 0;
-    s.FigurePoints = 0;
-    s.MeasureCount = 0;
-    s.ZeroedRows = 0;
-    s.ActiveField = 0;
-    s.MethodsDone = 0;
-    s.ResultRows = 0;
-    w.Sg.setEnabled(true);
-    w.Sg.setHeight(57);
-
+    // A new series starts with this measurement, as with the point-matrix
+    // command; the thin list of the results panel is shown empty.
+    f.measure->StartMeasurement();
     w.ListBox2.show();
     w.ListBox2.clear();
     w.ListBox2.setEnabled(true);
-    t.Timer3.stop();
-    w.Panel4.show();
-    for (Control* c : std::initializer_list<Control*>{&w.Image8, &w.Image19, &w.Image27})
-        c->hide();
-    w.Image16.show();
-    w.Label132.setEnabled(false);
-    w.Label43.hide();
-    w.Label59.show();
-    w.Label59.setCaption(QStringLiteral("Ждите окончания заполнения точками!"));
-    w.Label1.hide();
-
-    s.PiValue = 3.1415;
-    s.BasePoints = 0;
-    s.FigurePoints = 0;
-    s.BaseWidth = 0;
-    s.BaseHeight = 0;
-    w.Panel15.hide();
     w.Label37.show();
 
-    CurveFigureSteps();
-    ShowMatrixResults();
+    try {
+        CurveFigureSteps();
+        ShowMatrixResults();
+    } catch (...) {
+        // A failed count ends the wait as well.
+        w.Label59.hide();
+        throw;
+    }
 }
 
 void Curves::ShowMatrixResults()
@@ -130,7 +100,7 @@ void Curves::ShowMatrixResults()
     const int nf = s.FigurePoints, nb = s.BasePoints;
     s.AreaByMatrix = Checked(Divide(nf, nb) * s.BaseArea);
     // The first measurement offers the slider, to repeat it at other spacings.
-    w.Panel22.show();
+    f.slider->ShowKnob();
 
     w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
                         QStringLiteral("= ") + F(Divide(nf, nb), 3));
@@ -154,20 +124,10 @@ void Curves::ShowMatrixResults()
     base.setCell(1, 2, F(s.BaseHeight, 3));
     base.setCell(1, 3, F(s.BaseArea, 3));
 
-    Grid& methods = w.StringGrid1;
-    methods.show();
-    methods.setCell(0, 0, QStringLiteral("Методы вычислений"));
-    methods.setCell(0, 1, QStringLiteral("Монте-Карло"));
-    methods.setCell(0, 2, QStringLiteral("Матрица точек"));
-    methods.setCell(0, 3, QStringLiteral("Прямолинейные отрезки"));
-    methods.setCell(1, 0, QStringLiteral("Значения площадей"));
+    Results& results = *f.results;
+    results.ShowComparisonGrid();
     w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
-    methods.setCell(1, 2, F(s.AreaByMatrix, 5));
-    s.MatrixDone = 1;
-
-    s.MethodsDone = s.MonteCarloDone + s.MatrixDone + s.SegmentsDone;
-    if (s.MethodsDone == 3)
-        w.Label21.show();
+    results.WriteMethodArea(Results::Method::Matrix, s.AreaByMatrix);
 }
 
 // ---------------------------------------------------------------- hidden check

@@ -62,6 +62,12 @@ public:
     // refused as the fill refuses them, and the running handler ends there.
     void CurveFigureSteps();
 
+    // The refusal of the fill, for every command that reads the fill limits
+    // again: a range the arrays cannot hold, or limits out of order or
+    // outside start .. end, are shown as the fill shows them and sent back
+    // to be entered again. True when refused; the caller then stops.
+    bool FillLimitsRefused(double start, double end, double left, double right);
+
     // Repaints both graphs from the tabulation (f1 blue, f2 in `second`),
     // pumping events after each point; returns the number of points.
     int RepaintGraphs(Color second);

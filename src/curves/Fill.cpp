@@ -47,6 +47,11 @@ bool Curves::LimitsRefused(double start, double end, double left, double right)
     return false;
 }
 
+bool Curves::FillLimitsRefused(double start, double end, double left, double right)
+{
+    return RangeRefused(start, end, Report::Panel) || LimitsRefused(start, end, left, right);
+}
+
 void Curves::DrawFillLines()
 {
     // One pixel wide, whatever the sight or the root dots left on the pen:

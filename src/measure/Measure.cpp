@@ -127,6 +127,7 @@ void Measure::Label51MouseDown() { w.Label59.show(); }
 
 void Measure::Label51Click()
 {
+    w.Label51.hide();
     StartMeasurement();
     try {
         Measurement();
@@ -166,7 +167,6 @@ void Measure::Measurement()
 // Resets the series and the counts, and the slider knob to its start.
 void Measure::StartMeasurement()
 {
-    w.Label51.hide();
     w.Image9.setLeft(84);
     w.Label46.setLeft(84);
     w.Label46.setCaption(I(w.Image9.left()));

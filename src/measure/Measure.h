@@ -29,8 +29,13 @@ public:
     // figure colour of the hand-drawn kind.
     void SweepCount();
 
-private:
+    // The start of a point-matrix measurement: a new series, the knob at its
+    // start, the counts and the known base cleared, the wait notice up.
+    // Shared by this command and the point matrix of the figure between the
+    // graphs.
     void StartMeasurement();
+
+private:
     void Measurement();
     void MeasureByKind();
     void ShowReadouts();

@@ -1,11 +1,15 @@
 #include "PointSlider.h"
+#include "CurveFigure.h"
 #include "Measure.h"
 #include "Results.h"
+#include "curves/Curves.h"
+#include "curves/Sampling.h"
 #include "figures/Figures.h"
 #include "figures/PictureFigure.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -103,10 +107,23 @@ void PointSlider::Image9MouseUp()
     s.PointStep = RoundInt(w.Image9.left() / 10.0);
     w.Label46.setCaption(I(s.PointStep));
 
-    if (!PrepareFigure()) {
-        // Nothing of this kind to count: the press is given back.
+    // A release that counts nothing gives the press back: no measurement,
+    // no row, and the wait notice goes.
+    auto giveBack = [this] {
         w.Label59.hide();
         f.results->WithdrawMeasurement();
+    };
+    bool prepared = false;
+    try {
+        prepared = PrepareFigure();
+    } catch (...) {
+        // Limits that are no numbers, a formula that fails at a random point.
+        giveBack();
+        throw;
+    }
+    if (!prepared) {
+        // Nothing of this kind to count, or limits refused.
+        giveBack();
         return;
     }
     f.results->OfferZeroing();
@@ -123,9 +140,8 @@ void PointSlider::Image9MouseUp()
         f.results->AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea);
     } catch (...) {
         // A failed count is no measurement: the rows keep matching the
-        // measurements, and the wait notice goes.
-        w.Label59.hide();
-        f.results->WithdrawMeasurement();
+        // measurements.
+        giveBack();
         throw;
     }
 
@@ -238,5 +254,41 @@ bool PointSlider::PreparePictureFigure()
 
 // The figure between graphs: the fill lines and both graphs again, a fresh
 // random sample for the base, the base rectangle and the fill over it, the
-// base area from the sampled box.
-bool PointSlider::PrepareCurveFigure() { return false; }
+// base area from the sampled box. Limits that the tabulation cannot serve
+// are refused as the fill refuses them, and nothing is counted.
+bool PointSlider::PrepareCurveFigure()
+{
+    w.Label51.hide();
+    w.Label18.hide();
+    w.Label9.show();
+
+    const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
+    if (f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right))
+        return false;
+    s.FillLeft = curvefigure::LimitIndex(s, left);
+    s.FillRight = curvefigure::LimitIndex(s, right);
+    f.curves->DrawFillLines();
+    s.TabCount = f.curves->RepaintGraphs(rgb(128, 0, 0));
+
+    s.BoxLeft = left;
+    s.BoxRight = right;
+    s.RegionWidth = s.BoxRight - s.BoxLeft;
+    s.FigureSize = std::fabs(s.BoxLeft);
+    // The extremes of the last pass stay: the box only grows.
+    curves::SampleRegion(s, f.Parser1, f.Parser2, curves::SampleSeed::PreviousSample);
+    s.RegionWidth = s.BoxRight - s.BoxLeft;
+    s.RegionHeight = s.BoxTop - s.BoxBottom;
+    curvefigure::PaintBase(d, s);
+
+    // The limits as the fields hold them now: events ran while the lines
+    // and the graphs were painted.
+    const double leftNow = StrToFloat(w.Edit5.text()), rightNow = StrToFloat(w.Edit6.text());
+    if (f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, leftNow, rightNow))
+        return false;
+    s.FillLeft = curvefigure::LimitIndex(s, leftNow);
+    s.FillRight = curvefigure::LimitIndex(s, rightNow);
+    f.curves->DrawFillLines();
+    // The base grid keeps the first measurement's sides.
+    s.BaseArea = s.RegionWidth * s.RegionHeight;
+    return true;
+}

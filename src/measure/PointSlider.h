@@ -33,10 +33,11 @@ private:
     void PaintPolygonOnBase();
     void ShowReadouts();
 
-    // The kinds whose steps are longer than a row of the table. Each sets
-    // its own base values and paints its figure and base again; until a
-    // figure of that kind can be made they prepare nothing, and a release
-    // for it counts nothing and adds no row.
+    // The kinds whose steps are longer than a row of the table: the picture
+    // figure over its picture rectangle, the figure between the graphs with
+    // its graphs, a fresh sample, its base and fill lines. Each sets its own
+    // base values; false when the figure cannot be counted (limits refused),
+    // and the release then counts nothing and adds no row.
     bool PreparePictureFigure();
     bool PrepareCurveFigure();
 };

@@ -174,6 +174,13 @@ void Results::AddSegmentRow(double baseSum, double figureSum, double baseArea)
     g.setCell(5, r, F(s.MeasureArea[r], 5));
 }
 
+void Results::EmptySelectedRow()
+{
+    const int row = w.Sg.row();
+    for (int col = 1; col <= 5; ++col)
+        w.Sg.setCell(col, row, QString());
+}
+
 double Results::SeriesMean()
 {
     SumAreas(s.MeasureCount);

@@ -79,6 +79,9 @@ public:
     void AddPointRow(int basePoints, int figurePoints, double baseArea, int areaDecimals = 5);
     // The same for the segment sums Dо and Dф: every number with 5 decimals.
     void AddSegmentRow(double baseSum, double figureSum, double baseArea);
+    // Empties the cells of columns 1 to 5 in the grid's selected row (the
+    // row number stays), as a Monte Carlo series starts.
+    void EmptySelectedRow();
     // `AreaSum` := the areas of measurements 1..`MeasureCount` (zeroed rows
     // add 0); returns their mean.
     double SeriesMean();

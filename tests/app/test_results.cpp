@@ -184,7 +184,7 @@ TEST_F(ResultsTable, ReleaseForAKindWithoutBranchAddsNoRow)
     release();
     ASSERT_EQ(f().s.ResultRows, 1);
     const int height = f().w.Sg.height();
-    for (const char* name : {kind::HandDrawn, kind::LandPlot, kind::Curves, ""}) {
+    for (const char* name : {kind::HandDrawn, kind::LandPlot, ""}) {
         f().s.FigureName = QString::fromUtf8(name);
         f().slider->Image9MouseDown(8, 8);
         EXPECT_EQ(f().s.MeasureCount, 2) << name;

@@ -82,6 +82,8 @@ using IntArray20k1 = Array1<int, 20001>;
     S(double, SegSumFigure)                                                     \
     S(double, SegSumBase)                                                       \
     S(int, McPointCount)                                                        \
+    S(int, SegmentStep)                                                         \
+    S(int, SegmentCount)                                                        \
     A(DoubleArray20k, McPointX)                                                 \
     A(DoubleArray20k, McPointY)                                                 \
     A(DoubleArray20k, McLowY)                                                   \
