@@ -38,8 +38,19 @@ void QtPlatform::pause(int ms)
 {
     // The window does not respond during a pause, as the behaviour asks;
     // only the screen is brought up to date so that the pupil sees the step.
-    if (form_)
+    // A screen shows some 60 pictures a second, so a run of short pauses
+    // (a segment a millisecond) updates it once per frame, not at each one;
+    // a pause of a frame or longer always shows what came before it.
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    const qint64 now = clock.elapsed();
+    if (form_ && (ms >= 16 || now - lastShown_ >= 16)) {
         form_->flushScreen(true);
+        lastShown_ = now;
+    }
     QThread::msleep(ulong(std::max(0, ms)));
 }
 

@@ -25,4 +25,6 @@ public:
 private:
     TForm1* form_ = nullptr;
     QHash<Timer*, QTimer*> timers_;
+    // When a pause last brought the screen up to date (ms since start).
+    qint64 lastShown_ = -1000;
 };
