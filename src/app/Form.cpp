@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "ScreenFit.h"
 #include "Shell.h"
 #include "entry/Entry.h"
 #include "figures/Figures.h"
@@ -16,7 +17,7 @@
 namespace {
 constexpr int DesignClientWidth = 1082;
 constexpr int ClientHeight = 717;
-constexpr QPoint WindowPosition(118, 136);
+constexpr QPoint WindowPosition = DesignWindowPlace; // (118, 136)
 } // namespace
 
 // ---------------------------------------------------------------- ClientArea
@@ -31,6 +32,10 @@ ClientArea::ClientArea(TForm1& form) : form_(form)
 void ClientArea::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
+    // On a small screen the window is shown scaled down: the surface is
+    // drawn smoothly there so that thin lines and single points stay visible
+    // (at full size the copy is the same either way).
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect r = e->rect();
     p.drawImage(r.topLeft(), form_.surface.display(), r);
 }
@@ -111,8 +116,8 @@ TForm1::TForm1(Platform& p)
     figures = std::make_unique<Figures>(*this);
     measure = std::make_unique<Measure>(*this);
     dispatch([this] { shell->FormCreate(); });
-    window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
+    screen_ = std::make_unique<WindowOnScreen>(*window_, WindowPosition, [this] { close(); });
 }
 
 TForm1::~TForm1()
@@ -169,7 +174,7 @@ void TForm1::setClientWidth(int width)
 
 void TForm1::show()
 {
-    window_->show();
+    screen_->show();
     for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
         if (timer->enabled())
             platform.timerChanged(*timer);
@@ -183,7 +188,7 @@ void TForm1::close()
     closed_ = true;
     for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
         timer->stop();
-    window_->close();
+    screen_->close();
 }
 
 void TForm1::flushScreen(bool now)

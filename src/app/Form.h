@@ -3,6 +3,7 @@
 #include "FormControls.h"
 #include "Menu.h"
 #include "Platform.h"
+#include "ScreenFit.h"
 #include "Timers.h"
 #include "expr/Parser.h"
 #include "state/AppState.h"
@@ -84,6 +85,10 @@ public:
     std::unique_ptr<Measure> measure;
 
     QMainWindow& window() const { return *window_; }
+    // What the screen shows: the window itself, or on a small screen a view
+    // of it scaled down; points of the window map into it by the scale.
+    QWidget& screenWindow() const { return screen_->topLevel(); }
+    double screenScale() const { return screen_->scale(); }
     ClientArea& client() const { return *client_; }
 
     // The window itself.
@@ -122,4 +127,6 @@ private:
     bool closed_ = false;
     bool doubleBuffered_ = false;
     Control* pressed_ = nullptr;
+    // Last, so that it lets go of the window before the window goes.
+    std::unique_ptr<WindowOnScreen> screen_;
 };

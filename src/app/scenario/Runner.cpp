@@ -38,7 +38,7 @@ bool Runner::runFile(const QString& path)
     platform_ = std::make_unique<ScriptPlatform>();
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
-    mouse_ = std::make_unique<SyntheticMouse>(&form_->window());
+    mouse_ = std::make_unique<SyntheticMouse>(&form_->screenWindow(), form_->screenScale());
     bool passed = true;
     for (int i = 0; i < lines.size(); ++i) {
         QString error;
@@ -151,7 +151,7 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
         if (!need(2))
             return QStringLiteral("usage: shot \"file.png\"");
         form_->flushScreen(true);
-        if (!form_->window().grab().save(a[1]))
+        if (!form_->screenWindow().grab().save(a[1]))
             return QStringLiteral("cannot write %1").arg(a[1]);
         return QString();
     }
