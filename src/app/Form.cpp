@@ -209,7 +209,24 @@ void TForm1::compose(QImage& base, const QRect& area)
     QPainter(&base).fillRect(area, QColor(redOf(color()), greenOf(color()), blueOf(color())));
     Canvas canvas(&base);
     canvas.setClip(area);
-    for (Control* c : w.registry.all()) {
+    const auto& all = w.registry.all();
+    // Where an opaque picture above covers all of the area, nothing below it
+    // shows: drawing starts with the topmost such picture.
+    qsizetype first = 0;
+    for (qsizetype i = all.size() - 1; i > 0; --i) {
+        const Control* c = all[i];
+        if (c->kind() != ControlKind::Picture || !c->isGraphic() || !c->onForm() || !c->showing())
+            continue;
+        const auto* p = static_cast<const Picture*>(c);
+        const QRect covered = p->stretch() ? p->windowRect()
+                                           : p->windowRect().intersected(QRect(p->windowRect().topLeft(), p->image().size()));
+        if (!p->image().isNull() && !p->image().hasAlphaChannel() && covered.contains(area)) {
+            first = i;
+            break;
+        }
+    }
+    for (qsizetype i = first; i < all.size(); ++i) {
+        Control* c = all[i];
         if (!c->isGraphic() || !c->onForm() || !c->showing() || !c->windowRect().intersects(area))
             continue;
         if (c->kind() == ControlKind::Picture)
@@ -251,6 +268,19 @@ void TForm1::dispatch(const std::function<void()>& handler)
 {
     if (closed_ || !handler)
         return;
+    struct Depth {
+        TForm1& f;
+        explicit Depth(TForm1& form) : f(form)
+        {
+            if (f.handlerDepth_++ == 0 && f.handlerWatch)
+                f.handlerWatch(true);
+        }
+        ~Depth()
+        {
+            if (--f.handlerDepth_ == 0 && f.handlerWatch)
+                f.handlerWatch(false);
+        }
+    } depth(*this);
     try {
         handler();
     } catch (const WindowClosed&) {

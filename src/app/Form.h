@@ -110,6 +110,11 @@ public:
     // at once without running the event loop.
     void flushScreen(bool now = false);
 
+    // Told when the dispatcher starts running a handler from the event loop
+    // (true) and when that handler has returned (false); handlers it runs
+    // inside are part of it. The random-use test times handlers with it.
+    std::function<void(bool running)> handlerWatch;
+
     // ControlHost
     QWidget* clientWidget() override;
     void controlChanged(Control& c, Change what, const QRect& before) override;
@@ -126,6 +131,7 @@ private:
 
     bool closed_ = false;
     bool doubleBuffered_ = false;
+    int handlerDepth_ = 0;
     Control* pressed_ = nullptr;
     // Last, so that it lets go of the window before the window goes.
     std::unique_ptr<WindowOnScreen> screen_;

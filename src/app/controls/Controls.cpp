@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <cstring>
 
 QColor qcolor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
@@ -389,6 +390,16 @@ void Picture::drawInto(QImage& target, const QRect& clip) const
         return;
     const bool alpha = image_.hasAlphaChannel();
     const bool scaled = stretch() && image_.size() != r.size();
+    if (!alpha && !scaled && image_.format() == QImage::Format_RGB32 && target.depth() == 32) {
+        // Opaque and unscaled: whole rows at once (the pixels of RGB32 are
+        // opaque already).
+        const QRect src = area.intersected(target.rect()).translated(-r.topLeft()).intersected(image_.rect());
+        for (int sy = src.top(); sy <= src.bottom(); ++sy)
+            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(sy + r.top())) + src.left() + r.left(),
+                        reinterpret_cast<const QRgb*>(image_.constScanLine(sy)) + src.left(),
+                        std::size_t(src.width()) * sizeof(QRgb));
+        return;
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
         const int sy = scaled ? (y - r.top()) * image_.height() / r.height() : y - r.top();
