@@ -132,7 +132,11 @@ MonkeyResult Monkey::run()
         const QString line = nextAction();
         write(line);
         watchdog.beginLine(result.actions + 1);
+        const double started = now();
         const QString failure = runner.runLine(line);
+        if (options_.slowSeconds > 0 && now() - started > options_.slowSeconds)
+            std::fprintf(stderr, "monkey: seed %llu: action %ld took %.1f s: %s\n", (unsigned long long)options_.seed,
+                         result.actions + 1, now() - started, qPrintable(line.left(120)));
         // Now and then the whole window is painted, as the screen would show
         // it; painting changes nothing else, so a replay without it is the
         // same run. (The event loop is not run: the scenario runner runs none

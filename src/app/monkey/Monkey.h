@@ -22,6 +22,7 @@ struct MonkeyOptions {
     long actions = 1000;
     QString scenarioPath;   // where the actions are written
     double hangSeconds = 10; // a handler running longer is a failure
+    double slowSeconds = 0;  // report lines that take longer (0: none)
 };
 
 struct MonkeyResult {

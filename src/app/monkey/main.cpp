@@ -1,4 +1,4 @@
-// monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--keep]
+// monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep]
 // The random-use test of the whole window (see Monkey.h). Prints one line
 // with the count of actions and the rate; exits 0 when the run passed, 1 on
 // a failure (the scenario file then holds the actions up to it), 3 when a
@@ -29,10 +29,12 @@ int main(int argc, char** argv)
             options.scenarioPath = QString::fromLocal8Bit(argv[++i]);
         else if (!std::strcmp(argv[i], "--hang") && more)
             options.hangSeconds = std::strtod(argv[++i], nullptr);
+        else if (!std::strcmp(argv[i], "--slow") && more)
+            options.slowSeconds = std::strtod(argv[++i], nullptr);
         else if (!std::strcmp(argv[i], "--keep"))
             keep = true;
         else {
-            std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--keep]\n");
+            std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep]\n");
             return 2;
         }
     }
