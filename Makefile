@@ -47,6 +47,7 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAREA_APP=ON -DAREA_TESTS=OFF -DAREA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do echo "== $$b"; $$b; done
+	bench/startup.sh
 
 # The Debian package for classroom computers: build/areameter_<version>_<arch>.deb
 package: build
