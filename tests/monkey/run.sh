@@ -13,9 +13,11 @@ monkey=${MONKEY:-./build-test/monkey}
 mkdir -p "$out"
 total=0 failed=0 start=$(date +%s)
 for ((seed = first; seed < first + seeds; ++seed)); do
-  line=$(QT_QPA_PLATFORM=offscreen "$monkey" --seed "$seed" --actions "$actions" \
-           --out "$out/monkey-seed-$seed.scn" 2>"$out/monkey-seed-$seed.err" | tee /dev/stderr | head -1)
-  status=${PIPESTATUS[0]}
+  result=$(QT_QPA_PLATFORM=offscreen "$monkey" --seed "$seed" --actions "$actions" \
+             --out "$out/monkey-seed-$seed.scn" 2>"$out/monkey-seed-$seed.err")
+  status=$?
+  echo "$result"
+  line=$(head -1 <<<"$result")
   done_actions=$(sed -n 's/.*: \([0-9]*\) actions in.*/\1/p' <<<"$line")
   total=$((total + ${done_actions:-0}))
   if [ "$status" -ne 0 ]; then
