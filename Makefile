@@ -5,10 +5,10 @@ SHELL := /bin/bash
 
 PACKAGES := g++ cmake ninja-build make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libmuparser-dev clang fonts-liberation fonts-liberation2 \
-            fonts-dejavu-core fonts-comfortaa
+            fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa
 JOBS ?= 2
 
-.PHONY: deps run build test test-build fuzz fuzz-smoke bench scenarios clean
+.PHONY: deps run build test test-build fuzz fuzz-smoke bench scenarios monkey package clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -47,6 +47,16 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAREA_APP=ON -DAREA_TESTS=OFF -DAREA_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do echo "== $$b"; $$b; done
+	bench/startup.sh
+
+# The Debian package for classroom computers: build/areameter_<version>_<arch>.deb
+package: build
+	cd build && cpack -G DEB
+
+# A long random-use run of the whole window on the sanitizer build:
+# SEEDS seeds (default 10) of ACTIONS actions (default 10000) from seed FIRST.
+monkey: test-build
+	tests/monkey/run.sh $(or $(SEEDS),10) $(or $(ACTIONS),10000) $(or $(FIRST),1001)
 
 # Run scenario files given as SCN="a.scn b.scn" (default: all of tests/scenarios).
 scenarios: build

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "ScreenFit.h"
 #include "Shell.h"
 #include "entry/Entry.h"
 #include "figures/Figures.h"
@@ -25,7 +26,7 @@
 namespace {
 constexpr int DesignClientWidth = 1082;
 constexpr int ClientHeight = 717;
-constexpr QPoint WindowPosition(118, 136);
+constexpr QPoint WindowPosition = DesignWindowPlace; // (118, 136)
 } // namespace
 
 // ---------------------------------------------------------------- ClientArea
@@ -40,6 +41,10 @@ ClientArea::ClientArea(TForm1& form) : form_(form)
 void ClientArea::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
+    // On a small screen the window is shown scaled down: the surface is
+    // drawn smoothly there so that thin lines and single points stay visible
+    // (at full size the copy is the same either way).
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect r = e->rect();
     p.drawImage(r.topLeft(), form_.surface.display(), r);
 }
@@ -129,8 +134,8 @@ TForm1::TForm1(Platform& p)
     monteCarlo = std::make_unique<MonteCarlo>(*this);
     segments = std::make_unique<SegmentSums>(*this);
     dispatch([this] { shell->FormCreate(); });
-    window_->move(WindowPosition);
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
+    screen_ = std::make_unique<WindowOnScreen>(*window_, WindowPosition, [this] { close(); });
 }
 
 TForm1::~TForm1()
@@ -187,7 +192,7 @@ void TForm1::setClientWidth(int width)
 
 void TForm1::show()
 {
-    window_->show();
+    screen_->show();
     for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
         if (timer->enabled())
             platform.timerChanged(*timer);
@@ -201,7 +206,7 @@ void TForm1::close()
     closed_ = true;
     for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
         timer->stop();
-    window_->close();
+    screen_->close();
 }
 
 void TForm1::flushScreen(bool now)
@@ -222,7 +227,24 @@ void TForm1::compose(QImage& base, const QRect& area)
     QPainter(&base).fillRect(area, QColor(redOf(color()), greenOf(color()), blueOf(color())));
     Canvas canvas(&base);
     canvas.setClip(area);
-    for (Control* c : w.registry.all()) {
+    const auto& all = w.registry.all();
+    // Where an opaque picture above covers all of the area, nothing below it
+    // shows: drawing starts with the topmost such picture.
+    qsizetype first = 0;
+    for (qsizetype i = all.size() - 1; i > 0; --i) {
+        const Control* c = all[i];
+        if (c->kind() != ControlKind::Picture || !c->isGraphic() || !c->onForm() || !c->showing())
+            continue;
+        const auto* p = static_cast<const Picture*>(c);
+        const QRect covered = p->stretch() ? p->windowRect()
+                                           : p->windowRect().intersected(QRect(p->windowRect().topLeft(), p->image().size()));
+        if (!p->image().isNull() && !p->image().hasAlphaChannel() && covered.contains(area)) {
+            first = i;
+            break;
+        }
+    }
+    for (qsizetype i = first; i < all.size(); ++i) {
+        Control* c = all[i];
         if (!c->isGraphic() || !c->onForm() || !c->showing() || !c->windowRect().intersects(area))
             continue;
         if (c->kind() == ControlKind::Picture)
@@ -264,6 +286,19 @@ void TForm1::dispatch(const std::function<void()>& handler)
 {
     if (closed_ || !handler)
         return;
+    struct Depth {
+        TForm1& f;
+        explicit Depth(TForm1& form) : f(form)
+        {
+            if (f.handlerDepth_++ == 0 && f.handlerWatch)
+                f.handlerWatch(true);
+        }
+        ~Depth()
+        {
+            if (--f.handlerDepth_ == 0 && f.handlerWatch)
+                f.handlerWatch(false);
+        }
+    } depth(*this);
     try {
         handler();
     } catch (const WindowClosed&) {

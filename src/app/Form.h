@@ -3,6 +3,7 @@
 #include "FormControls.h"
 #include "Menu.h"
 #include "Platform.h"
+#include "ScreenFit.h"
 #include "Timers.h"
 #include "expr/Parser.h"
 #include "state/AppState.h"
@@ -102,6 +103,10 @@ public:
     std::unique_ptr<SegmentSums> segments;
 
     QMainWindow& window() const { return *window_; }
+    // What the screen shows: the window itself, or on a small screen a view
+    // of it scaled down; points of the window map into it by the scale.
+    QWidget& screenWindow() const { return screen_->topLevel(); }
+    double screenScale() const { return screen_->scale(); }
     ClientArea& client() const { return *client_; }
 
     // The window itself.
@@ -123,6 +128,11 @@ public:
     // at once without running the event loop.
     void flushScreen(bool now = false);
 
+    // Told when the dispatcher starts running a handler from the event loop
+    // (true) and when that handler has returned (false); handlers it runs
+    // inside are part of it. The random-use test times handlers with it.
+    std::function<void(bool running)> handlerWatch;
+
     // ControlHost
     QWidget* clientWidget() override;
     void controlChanged(Control& c, Change what, const QRect& before) override;
@@ -139,5 +149,8 @@ private:
 
     bool closed_ = false;
     bool doubleBuffered_ = false;
+    int handlerDepth_ = 0;
     Control* pressed_ = nullptr;
+    // Last, so that it lets go of the window before the window goes.
+    std::unique_ptr<WindowOnScreen> screen_;
 };

@@ -11,8 +11,8 @@ void SyntheticMouse::send(QEvent::Type type, QPoint windowPos, Qt::MouseButton b
     QWindow* handle = window_->windowHandle();
     if (!handle)
         return;
-    const QPointF local(windowPos);
-    const QPointF global(window_->mapToGlobal(windowPos));
+    const QPointF local = QPointF(windowPos) * scale_;
+    const QPointF global(window_->mapToGlobal(local));
     QMouseEvent e(type, local, local, global, b, held_, Qt::NoModifier);
     QApplication::sendEvent(handle, &e);
 }

@@ -9,9 +9,14 @@ class QWidget;
 // passes it to the widget under the pointer (or to the one holding the
 // mouse). Used to drive the window headless: no moves are added before a
 // press and no double clicks are made up.
+//
+// Positions are given in the window's own coordinates. When the screen shows
+// the window scaled down in a view, `screenWindow` is that view and `scale`
+// its scale: the events then reach the view at the scaled positions, and the
+// view maps them back, as for a real pointer.
 class SyntheticMouse {
 public:
-    explicit SyntheticMouse(QWidget* window) : window_(window) {}
+    explicit SyntheticMouse(QWidget* screenWindow, double scale = 1.0) : window_(screenWindow), scale_(scale) {}
     void press(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton);
     void move(QPoint windowPos);
     void release(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton);
@@ -24,6 +29,7 @@ public:
 private:
     void send(QEvent::Type type, QPoint windowPos, Qt::MouseButton b);
     QWidget* window_;
+    double scale_;
     Qt::MouseButtons held_;
 };
 

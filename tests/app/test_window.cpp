@@ -4,6 +4,7 @@
 #include "InputEvents.h"
 #include "ScriptPlatform.h"
 #include "Shell.h"
+#include "art/Artwork.h"
 #include "state/FigureKind.h"
 
 #include <QClipboard>
@@ -333,4 +334,28 @@ TEST_F(Window, BaseSlidesDownAndStopsOnItsLine)
     f().t.Timer5.fire();
     EXPECT_EQ(base.top(), 328);
     EXPECT_TRUE(f().t.Timer5.enabled());
+}
+
+TEST_F(Window, HelpPagesPlaceThingsWhereTheWindowShowsThem)
+{
+    f().t.Timer1.fire();
+    f().t.Timer1.fire();
+    f().t.Timer1.fire();
+    // The tour says the digit keypad appears above the figure palette: a
+    // figure choice brings it there.
+    mouse->click(onWindow(f().w.Image10, QPoint(10, 10)));
+    ASSERT_TRUE(f().w.Panel10.showing());
+    const QRect keypad = f().w.Panel10.windowRect(), palette = f().w.Panel2.windowRect();
+    EXPECT_LT(keypad.bottom(), palette.top());
+    EXPECT_LT(f().w.Panel7.windowRect().bottom(), palette.top());
+    const QString tour = art::helpPage(2);
+    EXPECT_TRUE(tour.contains(QStringLiteral("появляется над панелью фигур")));
+    EXPECT_FALSE(tour.contains(QStringLiteral("под панелью")));
+
+    // The sight's readout lies in the upper left corner of the plane.
+    const QRect plane = f().w.Image6.windowRect(), readout = f().w.Label13.windowRect();
+    EXPECT_TRUE(plane.contains(readout.topLeft()));
+    EXPECT_LT(readout.left(), plane.center().x());
+    EXPECT_LT(readout.top(), plane.center().y());
+    EXPECT_TRUE(art::helpPage(5).contains(QStringLiteral("в левом верхнем углу плоскости показывается координата X")));
 }

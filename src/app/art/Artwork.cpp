@@ -142,14 +142,22 @@ void keepOffCatalogue(QImage& image, const QList<unsigned> keep)
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                               : QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
+    // Pictures have long runs of one colour: the last answer is kept.
+    unsigned lastRgb = 0xFFFFFFFFu;
+    bool lastMoves = false;
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb px = line[x];
             if (qAlpha(px) == 0)
                 continue;
             const unsigned rgb = px & 0xFFFFFFu;
-            if (isCatalogueColor(rgb) && !isKept(rgb, keep))
+            if (rgb != lastRgb) {
+                lastRgb = rgb;
+                lastMoves = isCatalogueColor(rgb) && !isKept(rgb, keep);
+            }
+            if (lastMoves)
                 line[x] = (px & 0xFF000000u) | nudged(rgb);
         }
     }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class Control;
@@ -185,6 +186,8 @@ public:
 
 private:
     QImage image_;
+    // For a transparent picture: per row, the [from, to) runs of opaque pixels.
+    mutable std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
 };
 
 class Shape : public Control {

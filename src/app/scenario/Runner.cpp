@@ -35,24 +35,10 @@ bool Runner::runFile(const QString& path)
         return false;
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    platform_ = std::make_unique<ScriptPlatform>();
-    form_ = std::make_unique<TForm1>(*platform_);
-    form_->show();
-    mouse_ = std::make_unique<SyntheticMouse>(&form_->window());
+    open();
     bool passed = true;
     for (int i = 0; i < lines.size(); ++i) {
-        QString error;
-        const auto line = splitLine(lines[i], i + 1, error);
-        QString failure;
-        if (!line)
-            failure = error;
-        else if (!line->words.isEmpty()) {
-            try {
-                failure = run(*line);
-            } catch (const std::exception& e) {
-                failure = QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
-            }
-        }
+        const QString failure = runLine(lines[i], i + 1);
         if (!failure.isEmpty()) {
             passed = false;
             std::printf("%s:%d: %s\n", qPrintable(path), i + 1, qPrintable(failure));
@@ -63,11 +49,40 @@ bool Runner::runFile(const QString& path)
         std::printf("%s:%d: unread %s box: %s\n", qPrintable(path), int(lines.size()),
                     box.error ? "error" : "message", qPrintable(quoteText(box.text)));
     }
+    close();
+    std::fflush(stdout);
+    return passed;
+}
+
+void Runner::open()
+{
+    close();
+    platform_ = std::make_unique<ScriptPlatform>();
+    form_ = std::make_unique<TForm1>(*platform_);
+    form_->show();
+    mouse_ = std::make_unique<SyntheticMouse>(&form_->screenWindow(), form_->screenScale());
+}
+
+QString Runner::runLine(const QString& text, int number)
+{
+    QString error;
+    const auto line = splitLine(text, number, error);
+    if (!line)
+        return error;
+    if (line->words.isEmpty())
+        return QString();
+    try {
+        return run(*line);
+    } catch (const std::exception& e) {
+        return QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
+    }
+}
+
+void Runner::close()
+{
     mouse_.reset();
     form_.reset();
     platform_.reset();
-    std::fflush(stdout);
-    return passed;
 }
 
 Control* Runner::control(const QString& name, QString& failure) const
@@ -151,7 +166,7 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
         if (!need(2))
             return QStringLiteral("usage: shot \"file.png\"");
         form_->flushScreen(true);
-        if (!form_->window().grab().save(a[1]))
+        if (!form_->screenWindow().grab().save(a[1]))
             return QStringLiteral("cannot write %1").arg(a[1]);
         return QString();
     }

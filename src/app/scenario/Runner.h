@@ -19,6 +19,15 @@ public:
     ~Runner();
     bool runFile(const QString& path);
 
+    // Driving a window line by line, as the random-use test does: open a
+    // fresh window, run lines of the scenario language one at a time (each
+    // returns an empty text when it passed, else the failure), close it.
+    void open();
+    QString runLine(const QString& text, int number = 0);
+    void close();
+    TForm1& form() const { return *form_; }
+    ScriptPlatform& platform() const { return *platform_; }
+
 private:
     // Runs one line; returns an empty text when it passed.
     QString run(const ScriptLine& line);

@@ -2,7 +2,12 @@
 #include "Errors.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <type_traits>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -18,14 +23,22 @@ public:
     T& operator[](long long i)
     {
         check(i);
-        return data_[std::size_t(i)];
+        return data_.get()[std::size_t(i)];
     }
     const T& operator[](long long i) const
     {
         check(i);
-        return data_[std::size_t(i)];
+        return data_.get()[std::size_t(i)];
     }
-    void clear() { std::fill(data_.begin(), data_.end(), T{}); }
+    void clear() { std::fill(data_.get(), data_.get() + Size, T{}); }
+
+    Array1() = default;
+    Array1(const Array1& o) { std::copy(o.data_.get(), o.data_.get() + Size, data_.get()); }
+    Array1& operator=(const Array1& o)
+    {
+        std::copy(o.data_.get(), o.data_.get() + Size, data_.get());
+        return *this;
+    }
 
 private:
     static void check(long long i)
@@ -33,7 +46,21 @@ private:
         if (i < 0 || i > N)
             throw AppError(errtext::RangeCheck);
     }
-    std::vector<T> data_ = std::vector<T>(std::size_t(N) + 1);
+    // Zeroed by the allocator: the large arrays cost no time at start until
+    // a handler touches them.
+    static_assert(std::is_trivial_v<T>, "zero bytes must be the value zero");
+    static constexpr std::size_t Size = std::size_t(N) + 1;
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T[], Free> data_{static_cast<T*>(zeroed(Size * sizeof(T)))};
+    static void* zeroed(std::size_t bytes)
+    {
+        void* p = std::calloc(1, bytes);
+        if (!p)
+            throw std::bad_alloc();
+        return p;
+    }
 };
 
 using IntArray20k = Array1<int, 20000>;

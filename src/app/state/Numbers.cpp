@@ -155,7 +155,12 @@ double SqrtChecked(double v)
     return std::sqrt(v);
 }
 
-QString Fixed(double v, int precision, int digits)
+namespace {
+
+// v rounded once, to `precision` significant digits but no finer than
+// `digits` decimals, in fixed notation; values of 10^precision and more in
+// the exponent form when `exponentAbove` is set.
+QString fixedText(double v, int precision, int digits, bool exponentAbove)
 {
     if (!std::isfinite(v))
         return special(v);
@@ -163,7 +168,7 @@ QString Fixed(double v, int precision, int digits)
     roundTo(d, std::min(precision, d.exponent + digits));
     if (d.zero())
         d.negative = false;
-    if (!d.zero() && d.exponent > precision)
+    if (exponentAbove && !d.zero() && d.exponent > precision)
         return scientific(d);
     QString s;
     if (d.negative)
@@ -181,9 +186,15 @@ QString Fixed(double v, int precision, int digits)
     return s;
 }
 
+} // namespace
+
+QString Fixed(double v, int precision, int digits) { return fixedText(v, precision, digits, true); }
+
 QString F(double v, int d) { return Fixed(v, 4, d); }
 
-QString R(double v) { return Fixed(v, 2, 3); }
+// The messages name a bound of the argument range, which the on-screen route
+// lets reach any size: always fixed, 150 gives "150,000".
+QString R(double v) { return fixedText(v, 2, 3, false); }
 
 QString G(double v)
 {

@@ -23,7 +23,8 @@ double SqrtChecked(double v);
 QString F(double v, int d);
 // Fixed(v, p, d): the same with p significant digits.
 QString Fixed(double v, int precision, int digits);
-// R(v): two significant digits, three decimals (1.4142 gives "1,400").
+// R(v): two significant digits, three decimals, fixed notation for every
+// value (1.4142 gives "1,400", 123 gives "120,000").
 QString R(double v);
 // G(v): general text, up to 15 significant digits, no trailing zeros.
 QString G(double v);

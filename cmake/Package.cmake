@@ -1,0 +1,39 @@
+# What a classroom computer gets: the program, its desktop entry and its
+# icon, nothing else; `cpack -G DEB` (make package) wraps them into a Debian
+# package that depends on Debian's Qt 6 and the fonts the window uses.
+include(GNUInstallDirs)
+install(TARGETS areameter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME areameter)
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VENDOR "Мастерская «Школьная геометрия»")
+set(CPACK_PACKAGE_CONTACT "Мастерская «Школьная геометрия» <geometry@school.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Площадь фигур: учебная программа по геометрии")
+set(CPACK_PACKAGE_DESCRIPTION "Ученик выбирает фигуру (квадрат, круг, многоугольник, рисунок, фигуру между графиками двух функций) и видит каждый этап измерения её площади: матрицей точек, методом Монте-Карло и суммой отрезков.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://school.invalid/areameter")
+# The libraries the program links and the fonts its window and pictures are
+# drawn with (the platform plugins come with libqt6gui6).
+set(AREA_DEB_DEPENDS
+    "libc6 (>= 2.34)"
+    "libstdc++6 (>= 12)"
+    "libgcc-s1"
+    "libqt6core6 (>= 6.4.2)"
+    "libqt6gui6 (>= 6.4.2)"
+    "libqt6widgets6 (>= 6.4.2)"
+    fonts-liberation
+    fonts-liberation2
+    fonts-dejavu-core
+    fonts-dejavu-extra
+    fonts-comfortaa)
+list(JOIN AREA_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+include(CPack)

@@ -1,0 +1,307 @@
+#include "Monkey.h"
+#include "Form.h"
+#include "scenario/Runner.h"
+#include "scenario/Script.h"
+
+#include <QFile>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// Leaving the program ends the window the monkey plays with; the two exit
+// commands are the one thing it never chooses.
+bool leavesTheProgram(const QString& name)
+{
+    return name == QLatin1String("Label25") || name == QLatin1String("N1");
+}
+
+bool isEdit(const Control& c) { return c.kind() == ControlKind::Edit || c.kind() == ControlKind::LabeledEdit; }
+
+bool hasMouseHandlers(const Control& c) { return c.onMouseDown || c.onMouseMove || c.onMouseUp; }
+
+bool hasHandlers(const Control& c)
+{
+    if (c.onClick || c.onContextPopup || hasMouseHandlers(c))
+        return true;
+    if (isEdit(c)) {
+        const auto& e = static_cast<const Edit&>(c);
+        return e.onChange || e.onKeyDown || e.onKeyPress;
+    }
+    if (c.kind() == ControlKind::ComboBox)
+        return bool(static_cast<const ComboBox&>(c).onChange);
+    return false;
+}
+
+// What a pupil can reach: shown, and enabled here and in every parent.
+bool reachable(const Control& c) { return c.showing() && c.effectivelyEnabled() && !leavesTheProgram(c.name()); }
+
+double now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Watches the running handler and the running line: a handler that has not
+// returned after the allowed time, or a line (which may type a thousand
+// keys, each its own handler) after many times that, ends the process, as
+// nothing can go on after a hang.
+class Watchdog {
+public:
+    Watchdog(double seconds, std::uint64_t seed) : seconds_(seconds), seed_(seed), thread_([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    void beginLine(long action)
+    {
+        action_ = action;
+        lineStarted_ = now();
+        inLine_ = true;
+    }
+    void endLine() { inLine_ = false; }
+    void handler(bool running)
+    {
+        handlerStarted_ = now();
+        inHandler_ = running;
+    }
+
+private:
+    void watch()
+    {
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const double t = now();
+            const char* what = nullptr;
+            if (inHandler_ && t - handlerStarted_ > seconds_)
+                what = "a handler";
+            else if (inLine_ && t - lineStarted_ > LineFactor * seconds_)
+                what = "the line";
+            if (what) {
+                std::fprintf(stderr, "monkey: seed %llu: action %ld: %s did not return within %.0f s\n",
+                             (unsigned long long)seed_, action_.load(), what,
+                             what[0] == 'a' ? seconds_ : LineFactor * seconds_);
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+        }
+    }
+    static constexpr double LineFactor = 12;
+    double seconds_;
+    std::uint64_t seed_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> inLine_{false}, inHandler_{false};
+    std::atomic<double> lineStarted_{0}, handlerStarted_{0};
+    std::atomic<long> action_{0};
+    std::thread thread_;
+};
+
+} // namespace
+
+Monkey::Monkey(const MonkeyOptions& options) : options_(options), rng_(options.seed) {}
+
+int Monkey::pick(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(rng_)); }
+
+bool Monkey::chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+
+MonkeyResult Monkey::run()
+{
+    MonkeyResult result;
+    QFile out(options_.scenarioPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        result.failure = QStringLiteral("cannot write %1").arg(options_.scenarioPath);
+        return result;
+    }
+    auto write = [&](const QString& line) {
+        out.write(line.toUtf8() + '\n');
+        out.flush(); // on disk before the line runs: a crash keeps it
+    };
+    write(QStringLiteral("# Random use, seed %1: the actions up to the failure.").arg(options_.seed));
+    write(QStringLiteral("# Replay: scenario-run %1").arg(options_.scenarioPath));
+
+    Runner runner;
+    runner_ = &runner;
+    Watchdog watchdog(options_.hangSeconds, options_.seed);
+    runner.open();
+    runner.form().handlerWatch = [&watchdog](bool running) { watchdog.handler(running); };
+    drag_ = {};
+    while (result.actions < options_.actions) {
+        const QString line = nextAction();
+        write(line);
+        watchdog.beginLine(result.actions + 1);
+        const double started = now();
+        const QString failure = runner.runLine(line);
+        if (options_.slowSeconds > 0 && now() - started > options_.slowSeconds)
+            std::fprintf(stderr, "monkey: seed %llu: action %ld took %.1f s: %s\n", (unsigned long long)options_.seed,
+                         result.actions + 1, now() - started, qPrintable(line.left(120)));
+        // Now and then the whole window is painted, as the screen would show
+        // it; painting changes nothing else, so a replay without it is the
+        // same run. (The event loop is not run: the scenario runner runs none
+        // either, and queued events would make the replay differ.)
+        if (result.actions % 64 == 0 && !runner.form().closed())
+            runner.form().screenWindow().grab();
+        watchdog.endLine();
+        ++result.actions;
+        if (!failure.isEmpty()) {
+            result.failure = QStringLiteral("%1: %2").arg(line, failure);
+            write(QStringLiteral("# failure: the runner rejected the line: %1").arg(failure));
+            break;
+        }
+        auto& boxes = runner.platform().boxes;
+        for (const auto& box : boxes) {
+            if (!isWindowMessage(box.error, box.text)) {
+                result.failure = QStringLiteral("%1: %2 box %3 is none of the window's messages")
+                                     .arg(line, box.error ? "error" : "message", quoteText(box.text));
+                write(QStringLiteral("# failure: %1 box %2 is none of the window's messages")
+                          .arg(box.error ? "an error" : "a message", quoteText(box.text)));
+                write(QStringLiteral("expect noboxes"));
+                break;
+            }
+            write(QStringLiteral("expect %1 %2").arg(box.error ? "error" : "message", quoteText(box.text)));
+        }
+        boxes.clear();
+        if (!result.failure.isEmpty())
+            break;
+        if (runner.form().closed()) {
+            result.failure = QStringLiteral("%1: the window closed").arg(line);
+            write(QStringLiteral("# failure: the window closed"));
+            break;
+        }
+    }
+    runner.close();
+    runner_ = nullptr;
+    return result;
+}
+
+QString Monkey::nextAction()
+{
+    TForm1& f = runner_->form();
+    // A drag goes on over several actions: moves, then the release.
+    if (drag_.control) {
+        Control* c = drag_.control;
+        if (!reachable(*c)) {
+            // Gone from under the pointer: the button comes up over the
+            // window, on a control that is still there.
+            drag_ = {};
+            for (Control* other : f.w.registry.all())
+                if (reachable(*other) && other->onForm())
+                    return QStringLiteral("release %1 %2 %3").arg(other->name()).arg(pick(other->width() + 1)).arg(pick(other->height() + 1));
+            return QStringLiteral("tick Timer1");
+        }
+        const int x = pick(c->width() + 81) - 40, y = pick(c->height() + 81) - 40;
+        if (drag_.moves-- > 0)
+            return QStringLiteral("move %1 %2 %3").arg(c->name()).arg(x).arg(y);
+        drag_ = {};
+        return QStringLiteral("release %1 %2 %3").arg(c->name()).arg(x).arg(y);
+    }
+
+    QList<Control*> controls, weighted, draggable, edits, combos, grids;
+    for (Control* c : f.w.registry.all()) {
+        if (!reachable(*c))
+            continue;
+        controls << c;
+        // Controls with handlers are chosen five times as often as the rest.
+        for (int i = hasHandlers(*c) ? 5 : 1; i > 0; --i)
+            weighted << c;
+        if (hasMouseHandlers(*c))
+            draggable << c;
+        if (isEdit(*c))
+            edits << c;
+        if (c->kind() == ControlKind::ComboBox && !static_cast<ComboBox*>(c)->items().isEmpty())
+            combos << c;
+        if (c->kind() == ControlKind::Grid && static_cast<Grid*>(c)->rowCount() > 0 && static_cast<Grid*>(c)->colCount() > 0)
+            grids << c;
+    }
+    QList<MenuItem*> items;
+    for (MenuItem* item : f.m.all())
+        if (item->action() && item->enabled() && !leavesTheProgram(item->name()))
+            items << item;
+    QList<Timer*> timers;
+#define MONKEY_TIMER(name, interval, startsEnabled)                                                                          \
+    if (Timer* timer = f.t.find(QStringLiteral(#name)); timer && timer->enabled())                                    \
+        timers << timer;
+    FORM_TIMERS(MONKEY_TIMER)
+#undef MONKEY_TIMER
+
+    const int roll = pick(100);
+    if (roll < 8 && !draggable.isEmpty()) {
+        Control* c = draggable[pick(int(draggable.size()))];
+        drag_ = {c, 1 + pick(12)};
+        return QStringLiteral("press %1 %2 %3").arg(c->name()).arg(pick(c->width())).arg(pick(c->height()));
+    }
+    if (roll < 22 && !edits.isEmpty())
+        return QStringLiteral("type %1 %2").arg(edits[pick(int(edits.size()))]->name(), quoteText(randomText()));
+    if (roll < 30 && !edits.isEmpty()) {
+        static const char* const keys[] = {"Enter", "Backspace", "Delete", "Escape"};
+        Control* c = edits[pick(int(edits.size()))];
+        if (chance(0.6))
+            return QStringLiteral("key %1 %2").arg(c->name(), keys[pick(4)]);
+        const QString text = randomText();
+        return QStringLiteral("key %1 %2").arg(c->name(), quoteText(text.isEmpty() ? QStringLiteral("1") : text.left(1)));
+    }
+    if (roll < 34 && !combos.isEmpty()) {
+        auto* combo = static_cast<ComboBox*>(combos[pick(int(combos.size()))]);
+        return QStringLiteral("select %1 %2").arg(combo->name(), quoteText(combo->items()[pick(int(combo->items().size()))]));
+    }
+    if (roll < 38 && !grids.isEmpty()) {
+        auto* grid = static_cast<Grid*>(grids[pick(int(grids.size()))]);
+        const int col = pick(grid->colCount()), row = pick(grid->rowCount());
+        if (!grid->cellRect(col, row).isEmpty())
+            return QStringLiteral("cell %1 %2 %3").arg(grid->name()).arg(col).arg(row);
+    }
+    if (roll < 43 && !items.isEmpty())
+        return QStringLiteral("menu %1").arg(items[pick(int(items.size()))]->name());
+    if (roll < 53 && !timers.isEmpty())
+        return QStringLiteral("tick %1 %2").arg(timers[pick(int(timers.size()))]->name()).arg(1 + pick(5));
+    if (weighted.isEmpty())
+        return QStringLiteral("tick Timer1");
+    Control* c = weighted[pick(int(weighted.size()))];
+    if (roll < 59)
+        return QStringLiteral("rclick %1").arg(c->name());
+    if (roll < 65) { // a click somewhere inside, not at the centre
+        drag_ = {c, 0};
+        return QStringLiteral("press %1 %2 %3").arg(c->name()).arg(pick(c->width())).arg(pick(c->height()));
+    }
+    return QStringLiteral("click %1").arg(c->name());
+}
+
+// Digits, signs, letters, commas, blanks, control keys and very long texts.
+QString Monkey::randomText()
+{
+    static const QString numberChars = QStringLiteral("0123456789");
+    static const QString anyChars =
+        QStringLiteral("0123456789+-*/^(),.,,  xXsincotaqrlbeEpPhdvmzuwXY;:=!?<>[]{}'#%&_|~@$абвгдеёжзийклмнопрстуфхцчшщъыьэюяФЫВА\\\"\r\b\t");
+    static const QStringList tokens = {"x", "x", "sin(", "cos(", "tan(", "ln(", "sqrt(", "abs(", "exp(", "(", ")", "+",
+                                       "-", "*", "/", "^", "2", "3", "0", "1", "0.5", "10", "1e300", ",", "DIV",
+                                       "MOD", "PI", "E", "max(", "min(", "rnd(", "arctan(", "1/x"};
+    QString s;
+    const int kind = pick(10);
+    if (kind < 3) { // a number as typed, possibly out of range
+        if (chance(0.3))
+            s += chance(0.5) ? '-' : '+';
+        for (int i = 1 + pick(chance(0.1) ? 40 : 3); i > 0; --i)
+            s += numberChars[pick(10)];
+        if (chance(0.4)) {
+            s += ',';
+            for (int i = pick(4); i > 0; --i)
+                s += numberChars[pick(10)];
+        }
+        if (chance(0.05))
+            s += QStringLiteral("E") + QString::number(pick(400));
+    } else if (kind < 5) { // a formula
+        for (int i = 1 + pick(chance(0.1) ? 200 : 12); i > 0; --i)
+            s += tokens[pick(int(tokens.size()))];
+    } else if (kind < 7) { // any characters
+        for (int i = 1 + pick(12); i > 0; --i)
+            s += anyChars[pick(int(anyChars.size()))];
+    } else if (kind < 8) { // a very long text
+        for (int i = 200 + pick(800); i > 0; --i)
+            s += anyChars[pick(int(anyChars.size()))];
+    } else { // one character
+        s += anyChars[pick(int(anyChars.size()))];
+    }
+    return s;
+}

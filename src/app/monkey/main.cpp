@@ -1,0 +1,75 @@
+// monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep]
+// The random-use test of the whole window (see Monkey.h). Prints one line
+// with the count of actions and the rate; exits 0 when the run passed, 1 on
+// a failure (the scenario file then holds the actions up to it), 3 when a
+// handler hung. Without --keep the file is removed after a run that passed.
+#include "Headless.h"
+#include "Monkey.h"
+#include "QtPlatform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStyleHints>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    MonkeyOptions options;
+    bool keep = false;
+    for (int i = 1; i < argc; ++i) {
+        const bool more = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--seed") && more)
+            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--actions") && more)
+            options.actions = std::strtol(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--out") && more)
+            options.scenarioPath = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--hang") && more)
+            options.hangSeconds = std::strtod(argv[++i], nullptr);
+        else if (!std::strcmp(argv[i], "--slow") && more)
+            options.slowSeconds = std::strtod(argv[++i], nullptr);
+        else if (!std::strcmp(argv[i], "--keep"))
+            keep = true;
+        else {
+            std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep]\n");
+            return 2;
+        }
+    }
+    if (options.scenarioPath.isEmpty())
+        options.scenarioPath = QStringLiteral("monkey-seed-%1.scn").arg(options.seed);
+
+    // The offscreen platform says at every popup that it cannot grab the
+    // keyboard; thousands of actions need no such line.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (type == QtWarningMsg && msg.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+        if (type == QtFatalMsg)
+            std::abort();
+    });
+    prepareHeadless();
+    QApplication app(argc, argv);
+    setupApplication(app);
+    // Clicks in quick succession are separate clicks, never double clicks.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+
+    QElapsedTimer clock;
+    clock.start();
+    const MonkeyResult result = Monkey(options).run();
+    const double seconds = clock.elapsed() / 1000.0;
+    std::printf("monkey: seed %llu: %ld actions in %.1f s (%.0f actions/s), %d failure%s\n",
+                (unsigned long long)options.seed, result.actions, seconds, seconds > 0 ? result.actions / seconds : 0.0,
+                result.failure.isEmpty() ? 0 : 1, result.failure.isEmpty() ? "s" : "");
+    if (!result.failure.isEmpty()) {
+        std::printf("monkey: seed %llu: failure after %ld actions: %s\nmonkey: the actions are in %s\n",
+                    (unsigned long long)options.seed, result.actions, qPrintable(result.failure),
+                    qPrintable(options.scenarioPath));
+        return 1;
+    }
+    if (!keep)
+        QFile::remove(options.scenarioPath);
+    return 0;
+}

@@ -1,0 +1,146 @@
+// The window on small screens: it moves into the screen and, where the
+// screen is smaller than the window, is shown scaled down, while the drawing
+// surface, its read-back and the design coordinates of the controls stay as
+// at full size. Each screen size runs in a process of its own:
+//   small_screen_tests --screen 1024x600 --gtest_filter=Netbook.*
+#include "Form.h"
+#include "Headless.h"
+#include "QtPlatform.h"
+#include "ScreenFit.h"
+#include "ScriptPlatform.h"
+#include "state/FigureKind.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+QSize screenSize(1600, 1000);
+
+struct SmallScreen : ::testing::Test {
+    ScriptPlatform platform;
+    std::unique_ptr<TForm1> form;
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>(platform);
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    TForm1& f() { return *form; }
+};
+
+using Netbook = SmallScreen;
+using Laptop = SmallScreen;
+
+// 600 / 736 = 0.815 and 1024 / 1340 = 0.764: the width decides, and the
+// height is cut to whole rows: 0.764 * 736 = 562.4, so 562 rows.
+constexpr double NetbookScale = 562.0 / 736.0;
+
+} // namespace
+
+TEST_F(Laptop, WindowMovesIntoTheScreenAtFullScale)
+{
+    ASSERT_EQ(screenSize, QSize(1366, 768));
+    EXPECT_EQ(f().screenScale(), 1.0);
+    EXPECT_EQ(&f().screenWindow(), &f().window());
+    EXPECT_EQ(f().window().size(), DesignWindowSize);
+    // 1366 - 1340 = 26 and 768 - 736 = 32: as near to (118, 136) as fits.
+    EXPECT_EQ(f().window().pos(), QPoint(26, 32));
+}
+
+TEST_F(Netbook, WindowIsShownScaledDownWithinTheScreen)
+{
+    ASSERT_EQ(screenSize, QSize(1024, 600));
+    EXPECT_DOUBLE_EQ(f().screenScale(), NetbookScale);
+    // The window keeps its design size in its own coordinates ...
+    EXPECT_EQ(f().window().size(), DesignWindowSize);
+    EXPECT_EQ(f().clientWidth(), 1340);
+    EXPECT_EQ(f().clientHeight(), 717);
+    // ... and the screen shows it in 1024 x 562 pixels (1340 * 0.7636 = 1023.2).
+    const QWidget& shown = f().screenWindow();
+    EXPECT_NE(&shown, &f().window());
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.size(), QSize(1024, 562));
+    EXPECT_EQ(shown.geometry().intersected(QRect(0, 0, 1024, 600)), shown.geometry());
+}
+
+TEST_F(Netbook, SurfaceAndReadBackStayAtFullSize)
+{
+    EXPECT_EQ(f().surface.display().size(), QSize(1340, 717));
+    EXPECT_EQ(f().d.ReadPixel(914, 400), colors::Axes);
+    EXPECT_EQ(f().d.ReadPixel(1100, 278), colors::Axes);
+    EXPECT_EQ(f().d.ReadPixel(700, 500), colors::PlaneBackground);
+    EXPECT_EQ(f().d.ReadPixel(800, 100), NoColor); // under the author card
+    EXPECT_EQ(f().d.ReadPixel(1339, 716), sys::WindowBackground);
+    EXPECT_EQ(f().d.ReadPixel(1340, 0), NoColor);
+}
+
+TEST_F(Netbook, ScreenShowsTheWholeWindowScaledDown)
+{
+    f().flushScreen(true);
+    const QImage shown = f().screenWindow().grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(1024, 562));
+    // Window point (x, y) is at screen pixel (x, y) * scale; the client area
+    // starts below the 19-row menu bar. Inside wide areas of one colour the
+    // scaled picture keeps the colour exactly.
+    auto at = [&](int x, int y) {
+        return shown.pixelColor(int(x * NetbookScale), int((y + 19) * NetbookScale)).rgb() & 0xFFFFFFu;
+    };
+    EXPECT_EQ(at(700, 500), colors::PlaneBackground);
+    EXPECT_EQ(at(1000, 450), colors::PlaneBackground);
+    EXPECT_EQ(at(400, 550), sys::WindowBackground);
+    EXPECT_EQ(at(300, 20), sys::MoneyGreen); // the command strip
+    EXPECT_EQ(at(200, 655), rgb(166, 202, 240)); // the banner along the bottom
+}
+
+TEST_F(Netbook, PointerPositionsOnTheScreenMapBackToDesignCoordinates)
+{
+    Shape& sight = f().w.Shape1; // 672, 257, 10 x 10
+    sight.show();
+    QStringList log;
+    bool down = false;
+    sight.onMouseDown = [&](const MouseArgs& a) {
+        down = true;
+        log << QStringLiteral("down %1 %2").arg(a.x).arg(a.y);
+    };
+    sight.onMouseMove = [&](const MouseArgs& a) {
+        if (!down)
+            return; // the pointer arriving before the press
+        log << QStringLiteral("move %1 %2").arg(a.x).arg(a.y);
+        sight.setLeft(sight.left() + a.x);
+    };
+    sight.onMouseUp = [&](const MouseArgs& a) { log << QStringLiteral("up %1 %2").arg(a.x).arg(a.y); };
+    // Screen pixels through the window system. Pixel p of the view is window
+    // point p / scale, rounded to a whole client pixel: 515 / 0.76359 = 674.4
+    // gives column 674, (200 - 0.76359 * 19) / 0.76359 = 242.9 row 243 ...
+    QWindow* handle = f().screenWindow().windowHandle();
+    ASSERT_TRUE(handle);
+    auto back = [](int px) { return int(std::lround(px / NetbookScale)); };
+    const int x0 = 515, y0 = 211, x1 = 540;
+    const int cx0 = back(x0), cy0 = back(y0) - 19, cx1 = back(x1);
+    ASSERT_TRUE(QRect(672, 257, 10, 10).contains(cx0, cy0));
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(x0, y0));
+    QTest::mouseMove(handle, QPoint(x1, y0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(x1, y0));
+    const int dx = cx1 - 672;
+    EXPECT_EQ(log, (QStringList{QStringLiteral("down %1 %2").arg(cx0 - 672).arg(cy0 - 257),
+                                QStringLiteral("move %1 %2").arg(dx).arg(cy0 - 257),
+                                QStringLiteral("up %1 %2").arg(cx1 - (672 + dx)).arg(cy0 - 257)}));
+    EXPECT_EQ(sight.left(), cx1);
+}
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--screen") == 0 && !parseScreenSize(QString::fromLocal8Bit(argv[i + 1]), screenSize))
+            return 2;
+    prepareHeadless(screenSize);
+    QApplication app(argc, argv);
+    setupApplication(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
