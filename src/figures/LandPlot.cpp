@@ -13,16 +13,6 @@ constexpr Color PlotYellow = rgb(255, 255, 0);
 
 const char* const PointsPrompt = "Изменить концентрацию точек ползунком не менее 5 раз";
 
-long long floorDiv(long long a, long long b)
-{
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
-long long ceilDiv(long long a, long long b) { return -floorDiv(-a, b); }
-
 } // namespace
 
 // ---------------------------------------------------------------- numerics
@@ -62,11 +52,11 @@ IndexRange StrictlyInside(long long from, long long to, int centre, int step, in
     const long long a = (long long)lo + 1 - centre, b = (long long)hi - 1 - centre;
     long long first, last;
     if (step > 0) {
-        first = ceilDiv(a, step);
-        last = floorDiv(b, step);
+        first = CeilDiv(a, step);
+        last = FloorDiv(b, step);
     } else {
-        first = ceilDiv(b, step);
-        last = floorDiv(a, step);
+        first = CeilDiv(b, step);
+        last = FloorDiv(a, step);
     }
     return {std::max(from, first), std::min(to, last)};
 }

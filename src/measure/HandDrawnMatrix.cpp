@@ -77,22 +77,9 @@ void Measure::SweepCount()
     // are found as indices of −r.
     const sweep::Span cols = sweep::Indices(base.left(), base.right(), cx, step);
     const sweep::Span down = sweep::Indices(base.top(), base.bottom(), cy, step);
-    const sweep::Span rows{-down.to, -down.from};
-    const int dx = step < 1 ? 0 : step;
-
-    auto pass = [&](Color wanted, Color mark, int& count) {
-        for (long long r = rows.from; r <= rows.to; ++r)
-            for (long long j = cols.from; j <= cols.to; ++j) {
-                const int x = int(cx + dx * j), y = int(cy - dx * r);
-                if (d.ReadPixel(x, y) == wanted) {
-                    d.SetPixel(x, y, mark);
-                    d.SetPixel(x + 1, y, mark);
-                    ++count;
-                }
-            }
-    };
-    pass(handDrawnColor(), colors::FigureHit, s.FigurePoints);
-    pass(colors::Base, colors::BaseHit, s.BasePoints);
+    // A spacing below 1 leaves index 0 alone: the centre's own point.
+    s.FigurePoints += MarkPoints(-down.to, -down.from, cols.from, cols.to, step, handDrawnColor(), colors::FigureHit);
+    s.BasePoints += MarkPoints(-down.to, -down.from, cols.from, cols.to, step, colors::Base, colors::BaseHit);
 
     s.BaseWidth = sweep::BaseSide(s.BoxLeft, s.BoxRight);
     s.BaseHeight = sweep::BaseSide(s.BoxBottom, s.BoxTop);

@@ -53,12 +53,10 @@ IndexRange visibleIndices(long long from, long long to, int centre, int step, in
 // in the box's pixels, from round(50 x edge) on each side.
 void growToBox(long long& i0, long long& i1, long long& r0, long long& r1, const AppState& s, int step)
 {
-    auto floorDiv = [](std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
-    auto ceilDiv = [&](std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); };
-    i0 = std::min<long long>(i0, ceilDiv(Round(50 * s.BoxLeft), step));
-    i1 = std::max<long long>(i1, floorDiv(Round(50 * s.BoxRight), step));
-    r0 = std::min<long long>(r0, ceilDiv(Round(50 * s.BoxBottom), step));
-    r1 = std::max<long long>(r1, floorDiv(Round(50 * s.BoxTop), step));
+    i0 = std::min<long long>(i0, CeilDiv(Round(50 * s.BoxLeft), step));
+    i1 = std::max<long long>(i1, FloorDiv(Round(50 * s.BoxRight), step));
+    r0 = std::min<long long>(r0, CeilDiv(Round(50 * s.BoxBottom), step));
+    r1 = std::max<long long>(r1, FloorDiv(Round(50 * s.BoxTop), step));
 }
 
 } // namespace
@@ -93,20 +91,25 @@ void Measure::MatrixCount()
     const IndexRange cols = visibleIndices(i0, i1, cx, step, f.clientWidth());
     const IndexRange rows = visibleIndices(r0, r1, cy, -step, f.clientHeight());
 
-    auto pass = [&](Color wanted, Color mark, int& count) {
-        for (long long r = rows.from; r <= rows.to; ++r)
-            for (long long i = cols.from; i <= cols.to; ++i) {
-                const int x = int(cx + step * i), y = int(cy - step * r);
-                if (d.ReadPixel(x, y) == wanted) {
-                    d.SetPixel(x, y, mark);
-                    d.SetPixel(x + 1, y, mark);
-                    ++count;
-                }
-            }
-    };
     if (figure)
-        pass(*figure, colors::FigureHit, s.FigurePoints);
-    pass(colors::Base, colors::BaseHit, s.BasePoints);
+        s.FigurePoints += MarkPoints(rows.from, rows.to, cols.from, cols.to, step, *figure, colors::FigureHit);
+    s.BasePoints += MarkPoints(rows.from, rows.to, cols.from, cols.to, step, colors::Base, colors::BaseHit);
+}
+
+int Measure::MarkPoints(long long r0, long long r1, long long i0, long long i1, int step, Color wanted, Color mark)
+{
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    int count = 0;
+    for (long long r = r0; r <= r1; ++r)
+        for (long long i = i0; i <= i1; ++i) {
+            const int x = int(cx + step * i), y = int(cy - step * r);
+            if (d.ReadPixel(x, y) == wanted) {
+                d.SetPixel(x, y, mark);
+                d.SetPixel(x + 1, y, mark);
+                ++count;
+            }
+        }
+    return count;
 }
 
 // ---------------------------------------------------------------- shortcuts

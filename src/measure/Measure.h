@@ -36,6 +36,10 @@ public:
     void StartMeasurement();
 
 private:
+    // Marks every grid point (cx + step·i, cy − step·r), r in r0..r1 and i in
+    // i0..i1, that shows `wanted`, and its right-hand neighbour, in `mark`;
+    // returns how many it marked.
+    int MarkPoints(long long r0, long long r1, long long i0, long long i1, int step, Color wanted, Color mark);
     void Measurement();
     void MeasureByKind();
     void ShowReadouts();

@@ -1,18 +1,6 @@
 #include "SweepCount.h"
 #include "state/Numbers.h"
 
-namespace {
-
-long long floorDiv(long long a, long long b)
-{
-    const long long q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-long long ceilDiv(long long a, long long b) { return -floorDiv(-a, b); }
-
-} // namespace
-
 namespace sweep {
 
 QRect BaseRect(QPoint picture, double boxLeft, double boxRight, double boxBottom, double boxTop)
@@ -32,7 +20,7 @@ Span Indices(int lo, int hi, int centre, int step)
         return {};
     if (step < 1)
         return centre >= lo && centre <= hi ? Span{0, 0} : Span{};
-    return {ceilDiv((long long)lo - centre, step), floorDiv((long long)hi - centre, step)};
+    return {CeilDiv((long long)lo - centre, step), FloorDiv((long long)hi - centre, step)};
 }
 
 Scan ScanRules(double baseWidth, double baseHeight, double figureSize, int scale, int step)

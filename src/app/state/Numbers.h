@@ -9,6 +9,9 @@ std::int64_t Round(double v);
 int RoundInt(double v);
 // Truncation towards zero, with the same errors.
 std::int64_t Trunc(double v);
+// Integer division rounded down (towards minus infinity) and up; b != 0.
+inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+inline std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
 // Floating-point arithmetic that reports faults the way the platform does:
 // invalid operation, division by zero and overflow raise their errors;
