@@ -84,7 +84,7 @@ private:
     // order.
     bool LimitsRefused(double start, double end, double left, double right);
 
-    void ShowInputError(const QString& message);
+    void RefuseEndBeyondScreen();
 
     void RecomputePlaneCentre();
     void CompileFormulas();

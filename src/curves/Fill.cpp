@@ -21,15 +21,11 @@ constexpr Color Maroon = rgb(128, 0, 0);
 bool Curves::LimitsRefused(double start, double end, double left, double right)
 {
     if (left > right) {
-        ShowMessage(QString::fromUtf8(entrytext::BadRight));
-        w.Label9.hide();
-        s.ActiveField = 6;
-        w.Edit6.clear();
-        s.InputText.clear();
+        f.entry->RefuseRight();
         return true;
     }
     if (left < start) {
-        ShowInputError(QString::fromUtf8(entrytext::LeftBelowStart) + R(start));
+        f.entry->ShowInputError(QString::fromUtf8(entrytext::LeftBelowStart) + R(start));
         w.Label9.hide();
         w.Edit5.clear();
         s.ActiveField = 5;
@@ -37,7 +33,7 @@ bool Curves::LimitsRefused(double start, double end, double left, double right)
         return true;
     }
     if (right > end) {
-        ShowInputError(QString::fromUtf8(entrytext::RightBeyondEnd) + R(end));
+        f.entry->ShowInputError(QString::fromUtf8(entrytext::RightBeyondEnd) + R(end));
         w.Label9.hide();
         w.Edit6.clear();
         s.ActiveField = 6;

@@ -50,10 +50,15 @@ void Curves::CompileFormulas()
     f.Parser2.setExpression(w.Edit2.text().toStdString());
 }
 
-void Curves::ShowInputError(const QString& message)
+// An end right of the screen, on the error panel: the pupil enters the end
+// again, and the plot picture waits for it.
+void Curves::RefuseEndBeyondScreen()
 {
-    w.Panel5.show();
-    w.Label27.setCaption(message);
+    f.entry->ShowInputError(QString::fromUtf8(entrytext::EndBeyondScreen));
+    w.Edit4.clear();
+    s.ActiveField = 4;
+    s.InputText.clear();
+    w.Image26.hide();
 }
 
 // More points than the arrays hold: nothing is tabulated. The menu reports
@@ -64,24 +69,12 @@ bool Curves::RangeRefused(double start, double end, Report how)
 {
     if (PointsInRange(start, end, s.ArgStep > 0 ? s.ArgStep : Step) <= MaxPoints)
         return false;
-    if (how == Report::MessageBox) {
-        ShowMessage(QString::fromUtf8(entrytext::BadStart));
-        w.Edit3.clear();
-        s.ActiveField = 3;
-        s.InputText.clear();
-    } else if (end < -5 || end > 5) {
-        ShowInputError(QString::fromUtf8(entrytext::EndBeyondScreen));
-        w.Edit4.clear();
-        s.ActiveField = 4;
-        s.InputText.clear();
-        w.Image26.hide();
-    } else {
-        ShowInputError(QString::fromUtf8(entrytext::StartBelowScreen));
-        w.Label132.setEnabled(false);
-        // Emptying the start takes the stage back to 3 and wakes "Ввод".
-        w.Edit3.clear();
-        s.InputText.clear();
-    }
+    if (how == Report::MessageBox)
+        f.entry->RefuseStart();
+    else if (end < -5 || end > 5)
+        RefuseEndBeyondScreen();
+    else
+        f.entry->RefuseStartBelowScreen();
     return true;
 }
 
@@ -197,11 +190,7 @@ void Curves::N9Click()
     w.Label132.setEnabled(true);
     s.ArgEnd = StrToFloat(w.Edit4.text());
     if (s.ArgEnd < -5 || s.ArgEnd > 5) {
-        ShowMessage(QString::fromUtf8(entrytext::BadEnd));
-        w.Edit4.clear();
-        s.ActiveField = 4;
-        s.InputText.clear();
-        w.Image26.hide();
+        f.entry->RefuseEnd();
         return;
     }
     s.ArgStep = Step;
@@ -260,11 +249,7 @@ void Curves::Image26Click()
 
     s.ArgEnd = StrToFloat(w.Edit4.text());
     if (s.ArgEnd < -5 || s.ArgEnd > 5) {
-        ShowInputError(QString::fromUtf8(entrytext::EndBeyondScreen));
-        w.Edit4.clear();
-        s.ActiveField = 4;
-        s.InputText.clear();
-        w.Image26.hide();
+        RefuseEndBeyondScreen();
         return;
     }
     s.ArgStep = Step;

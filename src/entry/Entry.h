@@ -55,12 +55,23 @@ public:
 
     void Button1Click(); // "Ok" of the error panel
 
+    // The refusals that the commands reading the range and the fill limits
+    // again (the plots, the fill) share with the entry: each reports, empties
+    // the field, takes the stage back to it and empties the buffer.
+    // On the error panel: a message, and a start left of the screen.
+    void ShowInputError(const QString& message);
+    void RefuseStartBelowScreen();
+    // In a message box: the start, the end (the plot picture withdrawn) and
+    // the right limit (the fill command withdrawn).
+    void RefuseStart();
+    void RefuseEnd();
+    void RefuseRight();
+
 private:
     Edit& entryEdit(int field);
     void writeSizeField(int field, const QString& caption);
     // The checks of the on-screen Enter for the numeric stages 4 to 7.
     void commitOnScreen();
-    void showInputError(const QString& message);
 };
 
 // Texts of the entry's checks.

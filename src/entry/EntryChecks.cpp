@@ -7,10 +7,45 @@
 
 #include <initializer_list>
 
-void Entry::showInputError(const QString& message)
+void Entry::ShowInputError(const QString& message)
 {
     w.Panel5.show();
     w.Label27.setCaption(message);
+}
+
+void Entry::RefuseStartBelowScreen()
+{
+    ShowInputError(QString::fromUtf8(entrytext::StartBelowScreen));
+    w.Label132.setEnabled(false);
+    // Emptying the field takes the stage back to 3 and wakes "Ввод".
+    w.Edit3.clear();
+    s.InputText.clear();
+}
+
+void Entry::RefuseStart()
+{
+    ShowMessage(QString::fromUtf8(entrytext::BadStart));
+    w.Edit3.clear();
+    s.ActiveField = 3;
+    s.InputText.clear();
+}
+
+void Entry::RefuseEnd()
+{
+    ShowMessage(QString::fromUtf8(entrytext::BadEnd));
+    w.Edit4.clear();
+    s.ActiveField = 4;
+    s.InputText.clear();
+    w.Image26.hide();
+}
+
+void Entry::RefuseRight()
+{
+    ShowMessage(QString::fromUtf8(entrytext::BadRight));
+    w.Label9.hide();
+    s.ActiveField = 6;
+    w.Edit6.clear();
+    s.InputText.clear();
 }
 
 // The on-screen Enter has already moved the stage on; the new stage says
@@ -28,17 +63,13 @@ void Entry::commitOnScreen()
             w.Edit4.clear();
             s.InputText.clear();
         } else {
-            showInputError(QString::fromUtf8(entrytext::StartBelowScreen));
-            w.Label132.setEnabled(false);
-            // Emptying the field takes the stage back to 3 and wakes "Ввод".
-            w.Edit3.clear();
-            s.InputText.clear();
+            RefuseStartBelowScreen();
         }
         break;
     case 5: // the end of the argument range
         s.ArgEnd = StrToFloat(w.Edit4.text());
         if (s.ArgEnd > 5) {
-            showInputError(QString::fromUtf8(entrytext::EndBeyondScreen));
+            ShowInputError(QString::fromUtf8(entrytext::EndBeyondScreen));
             // Back to the end field. The stage goes back before the field is
             // emptied, whose change handling sets it to 4 as well; the other
             // way round the stage would end at 3 and the next keys would
@@ -68,7 +99,7 @@ void Entry::commitOnScreen()
             w.Label6.show();
             w.Edit6.show();
         } else {
-            showInputError(QString::fromUtf8(entrytext::LeftBelowStart) + R(s.ArgStart));
+            ShowInputError(QString::fromUtf8(entrytext::LeftBelowStart) + R(s.ArgStart));
             s.ActiveField -= 1;
             s.InputText.clear();
             w.Edit5.clear();
@@ -78,7 +109,7 @@ void Entry::commitOnScreen()
         s.FillLeft = StrToFloat(w.Edit5.text());
         s.FillRight = StrToFloat(w.Edit6.text());
         if (s.FillRight > s.ArgEnd) {
-            showInputError(QString::fromUtf8(entrytext::RightBeyondEnd) + R(s.ArgEnd));
+            ShowInputError(QString::fromUtf8(entrytext::RightBeyondEnd) + R(s.ArgEnd));
             s.ActiveField -= 1;
             s.InputText.clear();
             w.Edit6.clear();
@@ -102,14 +133,12 @@ void Entry::Edit3KeyDown(int& key)
     w.Label132.setEnabled(false);
     s.ArgStart = StrToFloat(w.Edit3.text());
     if (s.ArgStart < -5 || s.ArgStart > 5) {
-        ShowMessage(QString::fromUtf8(entrytext::BadStart));
-        w.Edit3.clear();
-        s.ActiveField = 3;
-    } else {
-        w.Label4.show();
-        w.Edit4.show();
-        w.Edit4.clear();
+        RefuseStart();
+        return;
     }
+    w.Label4.show();
+    w.Edit4.show();
+    w.Edit4.clear();
     s.InputText.clear();
 }
 
@@ -121,11 +150,7 @@ void Entry::Edit4KeyDown(int& key)
     w.Label132.setEnabled(false);
     s.ArgEnd = StrToFloat(w.Edit4.text());
     if (s.ArgEnd < -5 || s.ArgEnd > 5) {
-        ShowMessage(QString::fromUtf8(entrytext::BadEnd));
-        w.Edit4.clear();
-        s.ActiveField = 4;
-        s.InputText.clear();
-        w.Image26.hide();
+        RefuseEnd();
     } else {
         for (Control* c : std::initializer_list<Control*>{&w.Label11, &w.Label5, &w.Edit5, &w.Image26})
             c->show();
@@ -166,15 +191,10 @@ void Entry::Edit6KeyDown(int& key)
     w.Label132.setEnabled(false);
     const double right = StrToFloat(w.Edit6.text());
     const bool valid = right >= -5 && right <= 5 && StrToFloat(w.Edit5.text()) <= right;
-    if (valid) {
+    if (valid)
         w.Label9.show();
-    } else {
-        ShowMessage(QString::fromUtf8(entrytext::BadRight));
-        w.Label9.hide();
-        s.ActiveField = 6;
-        w.Edit6.clear();
-        s.InputText.clear();
-    }
+    else
+        RefuseRight();
 }
 
 // Digits, the sign and the decimal separator; whatever passes is also kept
