@@ -7,17 +7,12 @@
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 using namespace curves;
 
 namespace {
 constexpr Color Blue = rgb(0, 0, 255);
-
-// A window coordinate of the base rectangle; a box far beyond the window
-// (after a refused fill) paints no further than it.
-int windowCoord(double v) { return int(std::clamp<std::int64_t>(Round(v), -100000, 100000)); }
 } // namespace
 
 // ---------------------------------------------------------------- the measurement
@@ -46,19 +41,15 @@ void Curves::CurveFigureSteps()
 
     // The base covers the old figure and every mark in the box; its outline
     // takes the pen's colour as the last drawing left it.
-    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
-    d.pen().width = 1;
-    d.brush().color = colors::Base;
-    d.Rectangle(windowCoord(cx + 50 * s.BoxLeft), windowCoord(cy - 50 * s.BoxBottom),
-                windowCoord(cx + 50 * s.BoxRight), windowCoord(cy - 50 * s.BoxTop));
+    PaintBase();
 
     // The figure over it, from the fill lines of the last plot, between the
     // limits as the fields hold them now.
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
     if (LimitsRefused(s.ArgStart, end, left, right))
         refuse();
-    s.FillLeft = double(Round(Divide(left - s.ArgStart, s.ArgStep)));
-    s.FillRight = double(Round(Divide(right - s.ArgStart, s.ArgStep)));
+    s.FillLeft = LimitIndex(left);
+    s.FillRight = LimitIndex(right);
     DrawFillLines();
 
     w.Label9.show();

@@ -1,5 +1,6 @@
 #pragma once
 #include "Subsystem.h"
+#include "curves/Sampling.h"
 #include "curves/Tabulation.h"
 
 #include <QString>
@@ -71,10 +72,32 @@ public:
     // Repaints both graphs from the tabulation (f1 blue, f2 in `second`),
     // pumping events after each point; returns the number of points.
     int RepaintGraphs(Color second);
+
+    // The painting steps that the fill and the measuring methods share on
+    // the figure between the graphs.
+    //
+    // The tabulation index of a fill limit v: Round((v - ArgStart) /
+    // ArgStep), the point whose fill line lies in the column of v.
+    double LimitIndex(double v) const;
     // Draws the fill lines Round(FillLeft) .. Round(FillRight) one pixel wide
     // in the figure colour, recording the base's top and bottom for each
     // line, pumping events after each.
     void DrawFillLines();
+    // The same lines, leaving the base rows of the lines as they are.
+    void DrawFigureLines();
+    // The limits as the fields hold them now (events ran since they were
+    // read), refused as the fill refuses them; when accepted, the fill lines
+    // between them drawn again. False when refused.
+    bool RedrawFillAtFieldLimits();
+    // The base over the box BoxLeft .. BoxRight x BoxBottom .. BoxTop: brush
+    // in the base colour, pen one pixel wide in the colour the last drawing
+    // left (normally the figure colour of the fill lines). A box far beyond
+    // the window paints no further than just outside it.
+    void PaintBase();
+    // The random search of the region's height between the limits `left`
+    // and `right` (SampleRegion), with the box, `RegionWidth`,
+    // `RegionHeight` and `FigureSize` it leaves.
+    void SampleBox(double left, double right, curves::SampleSeed seed);
 
 private:
     enum class Report { MessageBox, Panel };
@@ -100,7 +123,9 @@ private:
     void DotAt(double x, double y);
     void DrawRootDots();
     void RepaintRoots();
-    void CountCurveFigure();
+    // The fill lines, one pixel wide in the figure colour, pumping events
+    // after each; with `recordBase` each line records the base's rows.
+    void DrawLines(bool recordBase);
     void ShowMatrixResults();
 
     bool sameTexts() const;

@@ -1,11 +1,11 @@
 // Filling the region between the graphs: the random search for its height,
 // the fill lines in the figure colour and the base rectangle around it.
 #include "Curves.h"
-#include "curves/Sampling.h"
 #include "entry/Entry.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -48,20 +48,63 @@ bool Curves::FillLimitsRefused(double start, double end, double left, double rig
     return RangeRefused(start, end, Report::Panel) || LimitsRefused(start, end, left, right);
 }
 
-void Curves::DrawFillLines()
+double Curves::LimitIndex(double v) const { return double(Round(Divide(v - s.ArgStart, s.ArgStep))); }
+
+void Curves::DrawFillLines() { DrawLines(true); }
+
+void Curves::DrawFigureLines() { DrawLines(false); }
+
+void Curves::DrawLines(bool recordBase)
 {
-    // One pixel wide, whatever the sight or the root dots left on the pen:
-    // a wider line would spill over the edges of the base.
-    d.pen().color = *figureColor(QString::fromUtf8(kind::Curves));
-    d.pen().width = 1;
+    static const Color figure = *figureColor(QString::fromUtf8(kind::Curves));
     const std::int64_t from = Round(s.FillLeft), to = Round(s.FillRight);
     for (std::int64_t i = from; i <= to; ++i) {
-        s.FillLineCount += 1;
-        s.FillLineTopY[i] = double(Round(50 * s.BoxTop));
-        s.FillLineBottomY[i] = double(Round(50 * s.BoxBottom));
+        // One pixel wide, whatever the sight or the root dots left on the
+        // pen: a wider line would spill over the edges of the base. Events
+        // run between the lines, so the pen is set for every one.
+        d.pen().color = figure;
+        d.pen().width = 1;
+        if (recordBase) {
+            s.FillLineCount += 1;
+            s.FillLineTopY[i] = double(Round(50 * s.BoxTop));
+            s.FillLineBottomY[i] = double(Round(50 * s.BoxBottom));
+        }
         d.Line(s.FillLineX1[i], s.FillLineY1[i], s.FillLineX2[i], s.FillLineY2[i]);
         d.PumpEvents();
     }
+}
+
+bool Curves::RedrawFillAtFieldLimits()
+{
+    const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
+    if (FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right))
+        return false;
+    s.FillLeft = LimitIndex(left);
+    s.FillRight = LimitIndex(right);
+    DrawFillLines();
+    return true;
+}
+
+void Curves::PaintBase()
+{
+    // A window coordinate of the base; a box far beyond the window (after a
+    // refused fill) paints no further than just outside it.
+    auto window = [](double v) { return int(std::clamp<std::int64_t>(Round(v), -100000, 100000)); };
+    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    d.pen().width = 1;
+    d.brush().color = colors::Base;
+    d.Rectangle(window(50 * s.BoxLeft + cx), window(cy - 50 * s.BoxBottom), window(50 * s.BoxRight + cx),
+                window(cy - 50 * s.BoxTop));
+}
+
+void Curves::SampleBox(double left, double right, SampleSeed seed)
+{
+    s.BoxLeft = left;
+    s.BoxRight = right;
+    s.RegionWidth = s.BoxRight - s.BoxLeft;
+    s.FigureSize = std::fabs(s.BoxLeft);
+    SampleRegion(s, f.Parser1, f.Parser2, seed);
+    s.RegionHeight = s.BoxTop - s.BoxBottom;
 }
 
 void Curves::Label9Click()
@@ -82,21 +125,15 @@ void Curves::Label9Click()
     s.MaxF1 = s.MaxF2 = s.MinF1 = s.MinF2 = 0;
     s.ArgStart = start;
     s.ArgEnd = end;
-    s.FillLeft = double(Round(Divide(left - s.ArgStart, s.ArgStep)));
-    s.FillRight = double(Round(Divide(right - s.ArgStart, s.ArgStep)));
+    s.FillLeft = LimitIndex(left);
+    s.FillRight = LimitIndex(right);
 
     // The graphs again, the second one in maroon.
     s.TabCount = RepaintGraphs(Maroon);
 
-    s.BoxLeft = left;
-    s.BoxRight = right;
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.FigureSize = std::fabs(s.BoxLeft);
     // The height of the region, found by random points between the limits;
     // the search starts from 0, so the box reaches the x axis.
-    SampleRegion(s, f.Parser1, f.Parser2, SampleSeed::Zero);
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.RegionHeight = s.BoxTop - s.BoxBottom;
+    SampleBox(left, right, SampleSeed::Zero);
     s.BaseWidth = s.RegionWidth;
     s.BaseHeight = s.RegionHeight;
 
@@ -113,8 +150,8 @@ void Curves::Label9Click()
     const double rightNow = StrToFloat(w.Edit6.text());
     if (LimitsRefused(s.ArgStart, s.ArgEnd, leftNow, rightNow))
         return;
-    s.FillLeft = double(Round(Divide(leftNow - s.ArgStart, s.ArgStep)));
-    s.FillRight = double(Round(Divide(rightNow - s.ArgStart, s.ArgStep)));
+    s.FillLeft = LimitIndex(leftNow);
+    s.FillRight = LimitIndex(rightNow);
     DrawFillLines();
     s.BaseArea = s.RegionWidth * s.RegionHeight;
 

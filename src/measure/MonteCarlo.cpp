@@ -1,13 +1,10 @@
 #include "MonteCarlo.h"
-#include "CurveFigure.h"
 #include "Results.h"
 #include "curves/Curves.h"
-#include "curves/Sampling.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -126,9 +123,9 @@ void MonteCarlo::Label45Click()
     f.results->EmptySelectedRow();
 
     // The base and the figure over it, drawn again.
-    curvefigure::PaintBase(d, s);
-    s.FillLeft = curvefigure::LimitIndex(s, StrToFloat(w.Edit5.text()));
-    s.FillRight = curvefigure::LimitIndex(s, StrToFloat(w.Edit6.text()));
+    f.curves->PaintBase();
+    s.FillLeft = f.curves->LimitIndex(StrToFloat(w.Edit5.text()));
+    s.FillRight = f.curves->LimitIndex(StrToFloat(w.Edit6.text()));
     f.curves->DrawFillLines();
     s.RegionWidth = s.BaseWidth = s.BoxRight - s.BoxLeft;
     s.RegionHeight = s.BaseHeight = s.BoxTop - s.BoxBottom;
@@ -185,28 +182,17 @@ void MonteCarlo::Image19MouseDown(int, int)
 
     s.ArgStart = start;
     s.ArgEnd = end;
-    s.FillLeft = curvefigure::LimitIndex(s, left);
-    s.FillRight = curvefigure::LimitIndex(s, right);
-    curvefigure::DrawFigureLines(d, s);
+    s.FillLeft = f.curves->LimitIndex(left);
+    s.FillRight = f.curves->LimitIndex(right);
+    f.curves->DrawFigureLines();
     s.TabCount = f.curves->RepaintGraphs(Maroon);
 
-    s.BoxLeft = left;
-    s.BoxRight = right;
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.FigureSize = std::fabs(s.BoxLeft);
-    curves::SampleRegion(s, f.Parser1, f.Parser2, curves::SampleSeed::PreviousSample);
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.RegionHeight = s.BoxTop - s.BoxBottom;
-    curvefigure::PaintBase(d, s);
+    f.curves->SampleBox(left, right, curves::SampleSeed::PreviousSample);
+    f.curves->PaintBase();
 
     // The limits as the fields hold them now: events ran while the graphs
     // were painted.
-    const double leftNow = StrToFloat(w.Edit5.text()), rightNow = StrToFloat(w.Edit6.text());
-    if (f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, leftNow, rightNow))
-        return;
-    s.FillLeft = curvefigure::LimitIndex(s, leftNow);
-    s.FillRight = curvefigure::LimitIndex(s, rightNow);
-    f.curves->DrawFillLines();
+    f.curves->RedrawFillAtFieldLimits();
 }
 
 // The knob's left edge jumps under the pointer, 7 to 80; the value label

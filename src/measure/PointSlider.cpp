@@ -1,15 +1,12 @@
 #include "PointSlider.h"
-#include "CurveFigure.h"
 #include "Measure.h"
 #include "Results.h"
 #include "curves/Curves.h"
-#include "curves/Sampling.h"
 #include "figures/Figures.h"
 #include "figures/PictureFigure.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -265,29 +262,19 @@ bool PointSlider::PrepareCurveFigure()
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
     if (f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right))
         return false;
-    s.FillLeft = curvefigure::LimitIndex(s, left);
-    s.FillRight = curvefigure::LimitIndex(s, right);
+    s.FillLeft = f.curves->LimitIndex(left);
+    s.FillRight = f.curves->LimitIndex(right);
     f.curves->DrawFillLines();
     s.TabCount = f.curves->RepaintGraphs(rgb(128, 0, 0));
 
-    s.BoxLeft = left;
-    s.BoxRight = right;
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.FigureSize = std::fabs(s.BoxLeft);
     // The extremes of the last pass stay: the box only grows.
-    curves::SampleRegion(s, f.Parser1, f.Parser2, curves::SampleSeed::PreviousSample);
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.RegionHeight = s.BoxTop - s.BoxBottom;
-    curvefigure::PaintBase(d, s);
+    f.curves->SampleBox(left, right, curves::SampleSeed::PreviousSample);
+    f.curves->PaintBase();
 
     // The limits as the fields hold them now: events ran while the lines
     // and the graphs were painted.
-    const double leftNow = StrToFloat(w.Edit5.text()), rightNow = StrToFloat(w.Edit6.text());
-    if (f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, leftNow, rightNow))
+    if (!f.curves->RedrawFillAtFieldLimits())
         return false;
-    s.FillLeft = curvefigure::LimitIndex(s, leftNow);
-    s.FillRight = curvefigure::LimitIndex(s, rightNow);
-    f.curves->DrawFillLines();
     // The base grid keeps the first measurement's sides.
     s.BaseArea = s.RegionWidth * s.RegionHeight;
     return true;

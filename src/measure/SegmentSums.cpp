@@ -1,8 +1,6 @@
 #include "SegmentSums.h"
-#include "CurveFigure.h"
 #include "Results.h"
 #include "curves/Curves.h"
-#include "curves/Sampling.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -134,8 +132,8 @@ void SegmentSums::Label18Click()
 
     s.BoxLeft = left;
     s.BoxRight = right;
-    s.FillLeft = curvefigure::LimitIndex(s, left);
-    s.FillRight = curvefigure::LimitIndex(s, right);
+    s.FillLeft = f.curves->LimitIndex(left);
+    s.FillRight = f.curves->LimitIndex(right);
     w.Label59.setCaption(QStringLiteral("Ждите окончания заполнения отрезками основы и фигуры!"));
     // The base the fill found.
     s.RegionWidth = s.BoxRight - s.BoxLeft;
@@ -217,17 +215,11 @@ void SegmentSums::Image8MouseDown(int, int)
     s.ArgStart = start;
     s.SegSumBase = 0;
     s.SegSumFigure = 0;
-    s.FillLeft = curvefigure::LimitIndex(s, left);
-    s.FillRight = curvefigure::LimitIndex(s, right);
-    s.TabCount = f.curves->RepaintGraphs(rgb(255, 0, 0));
+    s.FillLeft = f.curves->LimitIndex(left);
+    s.FillRight = f.curves->LimitIndex(right);
+    s.TabCount = f.curves->RepaintGraphs(Red);
 
-    s.BoxLeft = left;
-    s.BoxRight = right;
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.FigureSize = std::fabs(s.BoxLeft);
-    curves::SampleRegion(s, f.Parser1, f.Parser2, curves::SampleSeed::PreviousSample);
-    s.RegionWidth = s.BoxRight - s.BoxLeft;
-    s.RegionHeight = s.BoxTop - s.BoxBottom;
+    f.curves->SampleBox(left, right, curves::SampleSeed::PreviousSample);
 
     // The base as one column of base colour per fill line.
     const int cy = s.PlaneCentreY;
@@ -240,7 +232,7 @@ void SegmentSums::Image8MouseDown(int, int)
         d.pen().color = colors::Base;
         d.Line(s.FillLineX1[p], row(cy - s.FillLineBottomY[p]), s.FillLineX2[p], row(cy - s.FillLineTopY[p]));
     }
-    curvefigure::DrawFigureLines(d, s);
+    f.curves->DrawFigureLines();
     w.Label59.show();
     w.Label59.setCaption(QStringLiteral("ЖДИТЕ заполнения отрезками основы и фигуры !"));
 }
