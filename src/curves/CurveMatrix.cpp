@@ -3,6 +3,7 @@
 #include "Curves.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
+#include "measure/Readouts.h"
 #include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
@@ -93,27 +94,10 @@ void Curves::ShowMatrixResults()
     // The first measurement offers the slider, to repeat it at other spacings.
     f.slider->ShowKnob();
 
-    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
-                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
-    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек фигуры   Nф=") + I(nf));
-    w.Label36.setCaption(QStringLiteral("Кол-во синих точек основы   Nо=") + I(nb));
-    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
-    w.Label37.setCaption(QStringLiteral("Площадь фигуры  Sф=") + F(s.AreaByMatrix, 3));
-    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
-        c->show();
+    readouts::ShowPointCount(w, nf, nb, s.BaseArea, s.AreaByMatrix);
 
     w.Label59.hide();
-    w.Panel13.show();
-    Grid& base = w.StringGrid2;
-    base.show();
-    base.setCell(0, 0, QStringLiteral(" Параметры основы"));
-    base.setCell(0, 1, QStringLiteral("       Длина             а="));
-    base.setCell(0, 2, QStringLiteral("       Ширина          б="));
-    base.setCell(0, 3, QStringLiteral("       Площадь        s="));
-    base.setCell(1, 0, QStringLiteral("  Значения"));
-    base.setCell(1, 1, F(s.BaseWidth, 3));
-    base.setCell(1, 2, F(s.BaseHeight, 3));
-    base.setCell(1, 3, F(s.BaseArea, 3));
+    readouts::ShowBaseSides(w, readouts::BaseLayout::Indented, s.BaseWidth, s.BaseHeight, s.BaseArea);
 
     Results& results = *f.results;
     results.ShowComparisonGrid();

@@ -2,6 +2,7 @@
 // the fill lines in the figure colour and the base rectangle around it.
 #include "Curves.h"
 #include "entry/Entry.h"
+#include "measure/Readouts.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -155,15 +156,5 @@ void Curves::Label9Click()
     DrawFillLines();
     s.BaseArea = s.RegionWidth * s.RegionHeight;
 
-    w.Panel13.show();
-    Grid& g = w.StringGrid2;
-    g.show();
-    g.setCell(0, 0, QStringLiteral("Параметры основы"));
-    g.setCell(0, 1, QStringLiteral("     Длина            а="));
-    g.setCell(0, 2, QStringLiteral("     Ширина          б="));
-    g.setCell(0, 3, QStringLiteral("     Площадь       s="));
-    g.setCell(1, 0, QStringLiteral("Значения"));
-    g.setCell(1, 1, F(s.BaseWidth, 3));
-    g.setCell(1, 2, F(s.BaseHeight, 3));
-    g.setCell(1, 3, F(s.BaseArea, 3));
+    readouts::ShowBaseSides(w, readouts::BaseLayout::Plain, s.BaseWidth, s.BaseHeight, s.BaseArea);
 }

@@ -1,4 +1,5 @@
 #include "LandPlot.h"
+#include "measure/Readouts.h"
 #include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
@@ -12,6 +13,7 @@ constexpr Color BasePurple = rgb(128, 0, 128);
 constexpr Color PlotYellow = rgb(255, 255, 0);
 
 const char* const PointsPrompt = "Изменить концентрацию точек ползунком не менее 5 раз";
+const char* const PurpleBasePoints = "Кол-во пурпурных точек основы   Nо=";
 
 } // namespace
 
@@ -212,7 +214,7 @@ void LandPlot::ShowBaseCount()
 {
     w.Panel4.show();
     w.Label36.show();
-    w.Label36.setCaption(QStringLiteral("Кол-во пурпурных точек основы   Nо=") + I(s.BasePoints));
+    w.Label36.setCaption(QString::fromUtf8(PurpleBasePoints) + I(s.BasePoints));
     for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label37, &w.Label55})
         c->hide();
 }
@@ -239,17 +241,7 @@ void LandPlot::Label17Click()
     BasePass(Round(40 * s.BoxBottom), Round(40 * s.BoxTop) + 2, Round(40 * s.BoxLeft), Round(40 * s.BoxRight) + 2);
 
     ShowBaseCount();
-    w.Panel13.show();
-    Grid& g = w.StringGrid2;
-    g.show();
-    g.setCell(0, 0, QStringLiteral(" Параметры основы"));
-    g.setCell(0, 3, QStringLiteral("       Площадь        s="));
-    g.setCell(1, 0, QStringLiteral("  Значения"));
-    g.setCell(0, 1, QStringLiteral("       Длина             а="));
-    g.setCell(0, 2, QStringLiteral("       Ширина          б="));
-    g.setCell(1, 1, F(s.BaseWidth, 3));
-    g.setCell(1, 2, F(s.BaseHeight, 3));
-    g.setCell(1, 3, F(s.BaseArea, 3));
+    readouts::ShowBaseSides(w, readouts::BaseLayout::Indented, s.BaseWidth, s.BaseHeight, s.BaseArea);
 }
 
 void LandPlot::Label32Click()
@@ -280,16 +272,14 @@ void LandPlot::Label32Click()
 
     const int nf = s.FigurePoints, nb = s.BasePoints;
     w.Panel4.show();
-    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
-                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
-    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек земельного участка   Nф=") + I(nf));
-    w.Label36.setCaption(QStringLiteral("Кол-во пурпурных точек основы   Nо=") + I(nb));
+    // No base point: the ratio is undefined and the division fails before
+    // any readout changes.
     s.BaseArea = s.RegionWidth * s.RegionHeight;
     s.AreaAlt = Checked(Divide(nf, nb) * s.BaseArea);
-    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
-    w.Label37.setCaption(QStringLiteral("Площадь земельного участка  Sф=") + F(s.AreaAlt, 3));
-    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
-        c->show();
+    readouts::ShowPointCount(w, nf, nb, s.BaseArea, s.AreaAlt,
+                             {.figureCount = "Кол-во желтых точек земельного участка   Nф=",
+                              .baseCount = PurpleBasePoints,
+                              .figureArea = QStringLiteral("Площадь земельного участка  Sф=")});
     w.Label59.hide();
 
     // Measurement k = `MeasureCount`, in row k; from the fifth on the
@@ -346,17 +336,7 @@ void LandPlot::Image27MouseUp()
     BasePass(Round(40 * s.BoxBottom), Round(40 * s.BoxTop), Round(40 * s.BoxLeft), Round(40 * s.BoxRight));
 
     ShowBaseCount();
-    w.Panel13.show();
-    Grid& g = w.StringGrid2;
-    g.show();
-    g.setCell(0, 0, QStringLiteral("Параметры основы"));
-    g.setCell(0, 1, QStringLiteral("     Длина            а="));
-    g.setCell(0, 2, QStringLiteral("     Ширина          б="));
-    g.setCell(0, 3, QStringLiteral("     Площадь       s="));
-    g.setCell(1, 0, QStringLiteral("Значения"));
-    g.setCell(1, 1, F(s.RegionWidth, 3));
-    g.setCell(1, 2, F(s.RegionHeight, 3));
-    g.setCell(1, 3, F(s.BaseArea, 3));
+    readouts::ShowBaseSides(w, readouts::BaseLayout::Plain, s.RegionWidth, s.RegionHeight, s.BaseArea);
     w.Panel22.hide();
 }
 

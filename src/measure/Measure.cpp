@@ -1,5 +1,6 @@
 #include "Measure.h"
 #include "PointSlider.h"
+#include "Readouts.h"
 #include "Results.h"
 #include "curves/Curves.h"
 #include "figures/Figures.h"
@@ -269,40 +270,26 @@ void Measure::MeasureByKind()
 
 void Measure::ShowReadouts()
 {
-    const int nf = s.FigurePoints, nb = s.BasePoints;
-    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
-                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
-    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек фигуры   Nф=") + I(nf));
-    w.Label36.setCaption(QStringLiteral("Кол-во синих точек основы   Nо=") + I(nb));
-    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
-    w.Label37.setCaption(QStringLiteral("Площадь фигуры - ") + s.FigureName + QStringLiteral(" - Sф=") +
-                         F(s.AreaByMatrix, 3));
-    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
-        c->show();
+    readouts::ShowPointCount(w, s.FigurePoints, s.BasePoints, s.BaseArea, s.AreaByMatrix,
+                             {.figureArea = QStringLiteral("Площадь фигуры - ") + s.FigureName + QStringLiteral(" - Sф=")});
 }
 
 // The known base: the circles give their radius, the others their sides.
 void Measure::ShowBaseTable()
 {
-    w.Panel13.show();
-    Grid& g = w.StringGrid2;
-    g.show();
+    using readouts::BaseLayout;
     const bool round =
         is(s.FigureName, kind::Circle) || is(s.FigureName, kind::SquareInCircle) || is(s.FigureName, kind::Polygon);
-    g.setCell(0, 0, QStringLiteral(" Параметры основы"));
-    g.setCell(1, 0, QStringLiteral("  Значения"));
-    if (round) {
-        g.setCell(0, 1, QStringLiteral("    "));
-        g.setCell(0, 2, QStringLiteral("       Радиус           r ="));
-        g.setCell(1, 2, F(s.FigureSize, 3));
-    } else {
-        g.setCell(0, 1, QStringLiteral("       Длина             а="));
-        g.setCell(0, 2, QStringLiteral("       Ширина          б="));
-        g.setCell(1, 2, F(s.BaseHeight, 3));
+    if (!round) {
+        readouts::ShowBaseSides(w, BaseLayout::Indented, s.BaseWidth, s.BaseHeight, s.BaseArea);
+        return;
     }
-    g.setCell(0, 3, QStringLiteral("       Площадь        s="));
+    readouts::ShowBaseFrame(w, BaseLayout::Indented, s.BaseArea);
+    Grid& g = w.StringGrid2;
+    g.setCell(0, 1, QStringLiteral("    "));
+    g.setCell(0, 2, QStringLiteral("       Радиус           r ="));
     g.setCell(1, 1, F(s.BaseWidth, 3));
-    g.setCell(1, 3, F(s.BaseArea, 3));
+    g.setCell(1, 2, F(s.FigureSize, 3));
 }
 
 // The comparison of the methods: the row of the method named on the readout

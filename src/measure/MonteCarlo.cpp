@@ -1,4 +1,5 @@
 #include "MonteCarlo.h"
+#include "Readouts.h"
 #include "Results.h"
 #include "curves/Curves.h"
 #include "state/FigureKind.h"
@@ -15,7 +16,7 @@ constexpr Color Maroon = rgb(128, 0, 0);
 const char* const PointsPrompt = "Изменить концентрацию точек ползунком не менее 5 раз";
 // The first count shows Nо after two blanks, a knob count after three.
 const char* const FirstBaseCount = "Кол-во красных точек основы  Nо=";
-const char* const KnobBaseCount = "Кол-во красных точек основы   Nо=";
+const char* const KnobBaseCount = readouts::RedBasePoints;
 
 // A window coordinate of a plane value; a point far off the plane is painted
 // (and clipped) just outside the window instead of failing.
@@ -261,13 +262,5 @@ void MonteCarlo::Image19MouseUp()
 
 void MonteCarlo::ShowReadouts(double area, const char* baseCountText)
 {
-    const int nf = s.FigurePoints, nb = s.BasePoints;
-    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
-                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
-    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек фигуры   Nф=") + I(nf));
-    w.Label36.setCaption(QString::fromUtf8(baseCountText) + I(nb));
-    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
-    w.Label37.setCaption(QStringLiteral("Площадь фигуры  Sф=") + F(area, 3));
-    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
-        c->show();
+    readouts::ShowPointCount(w, s.FigurePoints, s.BasePoints, s.BaseArea, area, {.baseCount = baseCountText});
 }

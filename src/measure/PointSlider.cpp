@@ -1,5 +1,6 @@
 #include "PointSlider.h"
 #include "Measure.h"
+#include "Readouts.h"
 #include "Results.h"
 #include "curves/Curves.h"
 #include "figures/Figures.h"
@@ -151,15 +152,8 @@ void PointSlider::Image9MouseUp()
 
 void PointSlider::ShowReadouts()
 {
-    const int nf = s.FigurePoints, nb = s.BasePoints;
-    w.Label1.setCaption(QStringLiteral("Коэффициент    Nф / Nо = ") + I(nf) + QStringLiteral(" / ") + I(nb) +
-                        QStringLiteral("= ") + F(Divide(nf, nb), 3));
-    w.Label2.setCaption(QStringLiteral("Кол-во желтых точек фигуры   Nф=") + I(nf));
-    w.Label36.setCaption(QStringLiteral("Кол-во красных точек основы   Nо=") + I(nb));
-    w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
-    w.Label37.setCaption(QStringLiteral("Площадь фигуры  Sф=") + F(s.AreaAlt, 3));
-    for (Control* c : std::initializer_list<Control*>{&w.Label1, &w.Label2, &w.Label36, &w.Label55, &w.Label37})
-        c->show();
+    readouts::ShowPointCount(w, s.FigurePoints, s.BasePoints, s.BaseArea, s.AreaAlt,
+                             {.baseCount = readouts::RedBasePoints});
     // The readouts are the point matrix's, whatever the panel showed last.
     w.Panel4.setCaption(Results::methodCaption(Results::Method::Matrix));
     w.Panel4.show();

@@ -1,4 +1,5 @@
 #include "SegmentSums.h"
+#include "Readouts.h"
 #include "Results.h"
 #include "curves/Curves.h"
 #include "state/FigureKind.h"
@@ -171,25 +172,10 @@ void SegmentSums::Label18Click()
     w.Panel9.show();
     w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
     results.WriteMethodArea(Results::Method::Segments, s.AreaBySegments);
-    ShowBaseTable();
+    readouts::ShowBaseSides(w, readouts::BaseLayout::Plain, s.BaseWidth, s.BaseHeight, s.BaseArea);
 
     // The knob that repeats the measurement, on its panel.
     w.Panel22.show();
-}
-
-void SegmentSums::ShowBaseTable()
-{
-    w.Panel13.show();
-    Grid& g = w.StringGrid2;
-    g.show();
-    g.setCell(0, 0, QStringLiteral("Параметры основы"));
-    g.setCell(0, 1, QStringLiteral("     Длина            а="));
-    g.setCell(0, 2, QStringLiteral("     Ширина          б="));
-    g.setCell(0, 3, QStringLiteral("     Площадь       s="));
-    g.setCell(1, 0, QStringLiteral("Значения"));
-    g.setCell(1, 1, F(s.BaseWidth, 3));
-    g.setCell(1, 2, F(s.BaseHeight, 3));
-    g.setCell(1, 3, F(s.BaseArea, 3));
 }
 
 // A press draws a fresh sample for the base and paints the base as columns

@@ -31,7 +31,6 @@ private:
     // The red base segment and the yellow figure segment at fill line p, their
     // lengths added to the sums, the running texts shown.
     void SegmentPair(std::int64_t p, const Texts& texts);
-    void ShowBaseTable();
 };
 
 namespace segments {
