@@ -99,10 +99,8 @@ void Curves::ShowMatrixResults()
     w.Label59.hide();
     readouts::ShowBaseSides(w, readouts::BaseLayout::Indented, s.BaseWidth, s.BaseHeight, s.BaseArea);
 
-    Results& results = *f.results;
-    results.ShowComparisonGrid();
-    w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
-    results.WriteMethodArea(Results::Method::Matrix, s.AreaByMatrix);
+    f.results->ShowComparisonGrid();
+    f.results->RecordMethodArea(Results::Method::Matrix);
 }
 
 // ---------------------------------------------------------------- hidden check

@@ -299,18 +299,8 @@ void Measure::ShowComparison()
 {
     Results& results = *f.results;
     results.ShowComparisonGrid();
-    using Method = Results::Method;
-    const std::optional<Method> method = Results::methodNamed(w.Panel4.caption());
-    if (method == Method::Matrix) {
-        w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
-        results.WriteMethodArea(Method::Matrix, s.AreaByMatrix);
-    } else if (method == Method::MonteCarlo) {
-        w.Label8.setCaption(QStringLiteral("Фигура") + s.FigureName);
-        results.WriteMethodArea(Method::MonteCarlo, s.AreaByMonteCarlo);
-    } else if (method == Method::Segments) {
-        w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
-        results.WriteMethodArea(Method::Segments, s.AreaBySegments);
-    }
+    if (const std::optional<Results::Method> method = Results::methodNamed(w.Panel4.caption()))
+        results.RecordMethodArea(*method);
 
     if (s.ActiveField > 2)
         w.Label15.show();

@@ -140,11 +140,9 @@ void MonteCarlo::Label45Click()
     w.Label59.hide();
     w.Panel4.setCaption(Results::methodCaption(Results::Method::MonteCarlo));
 
-    Results& results = *f.results;
-    results.ShowComparisonGrid();
+    f.results->ShowComparisonGrid();
     w.Panel9.show();
-    w.Label8.setCaption(QStringLiteral("Фигура") + s.FigureName);
-    results.WriteMethodArea(Results::Method::MonteCarlo, s.AreaByMonteCarlo);
+    f.results->RecordMethodArea(Results::Method::MonteCarlo);
 
     // The knob that repeats the count, on its panel.
     w.Label91.setCaption(QString::fromUtf8(PointsPrompt));

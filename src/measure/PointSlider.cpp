@@ -67,10 +67,8 @@ void PointSlider::Image9MouseDown(int, int)
     d.ClearPlanePicture();
 
     w.Panel8.show();
-    f.results->GrowGrid(Results::Columns::Points);
+    f.results->OpenMeasurement(Results::Columns::Points);
     w.Label59.show();
-
-    f.results->BeginMeasurement();
     for (Control* c : std::initializer_list<Control*>{&w.Label51, &w.Label18, &w.Label9})
         c->hide();
     s.BasePoints = 0;

@@ -83,11 +83,6 @@ void Results::StartSeries()
 void Results::OpenMeasurement(Columns columns)
 {
     GrowGrid(columns);
-    BeginMeasurement();
-}
-
-void Results::BeginMeasurement()
-{
     s.AreaSum = 0;
     s.MeasureCount += 1;
 }
@@ -221,6 +216,14 @@ void Results::WriteMethodArea(Method m, double area)
     CountMethods();
 }
 
+void Results::RecordMethodArea(Method m)
+{
+    // Monte Carlo names the figure without the blank.
+    w.Label8.setCaption((m == Method::MonteCarlo ? QStringLiteral("Фигура") : QStringLiteral("Фигура ")) +
+                        s.FigureName);
+    WriteMethodArea(m, areaOf(m));
+}
+
 void Results::CountMethods()
 {
     s.MethodsDone = s.MonteCarloDone + s.MatrixDone + s.SegmentsDone;
@@ -298,8 +301,7 @@ void Results::SgClick()
             double& area = areaOf(*method);
             area = Divide(s.AreaSum, left);
             w.Label43.setCaption(QString::fromUtf8(resulttext::ZeroedMean) + F(area, 5));
-            w.StringGrid1.setCell(1, int(*method), F(area, 5));
-            flagOf(*method) = 1;
+            WriteMethodArea(*method, area);
         }
     }
     CountMethods();

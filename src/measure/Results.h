@@ -57,13 +57,11 @@ public:
     // to the invitation to zero rows; `MethodsDone` cleared (the methods'
     // flags stay, and CountMethods() recomputes it).
     void StartSeries();
-    // A knob press: BeginMeasurement() and GrowGrid(). Showing `Panel8` is
-    // left to the method (the point-spacing knob shows it at the press, the
-    // others at the release).
+    // A knob press: one more measurement, k = `MeasureCount` + 1, with
+    // `AreaSum` 0 until the release sums the series again; and GrowGrid().
+    // Showing `Panel8` is left to the method (the point-spacing knob shows
+    // it at the press, the others at the release).
     void OpenMeasurement(Columns columns);
-    // One more measurement: k = `MeasureCount` + 1; `AreaSum` 0 until the
-    // release sums the series again.
-    void BeginMeasurement();
     // The grid 21 pixels taller, shown, with its header row.
     void GrowGrid(Columns columns);
     // A release that counted nothing gives the press back: no measurement,
@@ -92,6 +90,10 @@ public:
     // The method's area into its cell (5 decimals) and its done flag set;
     // then CountMethods().
     void WriteMethodArea(Method m, double area);
+    // The method's area as it stands (`AreaByMatrix`, `AreaByMonteCarlo`
+    // or `AreaBySegments`) into its cell, with the figure named above the
+    // grid in `Label8`.
+    void RecordMethodArea(Method m);
     // `MethodsDone` := the sum of the three flags; at 3 the command `Label21`
     // is offered (with its command caption: the areas have changed).
     void CountMethods();

@@ -167,11 +167,9 @@ void SegmentSums::Label18Click()
     w.Label59.hide();
     w.Label59.setCaption(QString::fromUtf8(WaitBaseAndFigure));
 
-    Results& results = *f.results;
-    results.ShowComparisonGrid();
+    f.results->ShowComparisonGrid();
     w.Panel9.show();
-    w.Label8.setCaption(QStringLiteral("Фигура ") + s.FigureName);
-    results.WriteMethodArea(Results::Method::Segments, s.AreaBySegments);
+    f.results->RecordMethodArea(Results::Method::Segments);
     readouts::ShowBaseSides(w, readouts::BaseLayout::Plain, s.BaseWidth, s.BaseHeight, s.BaseArea);
 
     // The knob that repeats the measurement, on its panel.
