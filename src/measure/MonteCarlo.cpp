@@ -1,4 +1,5 @@
 #include "MonteCarlo.h"
+#include "Knob.h"
 #include "Readouts.h"
 #include "Results.h"
 #include "curves/Curves.h"
@@ -198,22 +199,12 @@ void MonteCarlo::Image19MouseDown(int, int)
 // follows it and shows its position less 8.
 void MonteCarlo::Image19MouseMove(int x)
 {
-    f.setDoubleBuffered(true);
-    if (!s.DragActive)
+    const std::optional<int> left = DragKnob(f, w.Image19, x, 7, 80);
+    if (!left)
         return;
-    int left = w.Image19.left() + x;
-    if (left > 80) {
-        left = 80;
-        w.Label46.setLeft(84);
-    }
-    if (left <= 7) {
-        left = 7;
-        w.Label46.setLeft(11);
-    }
-    w.Image19.setLeft(left);
-    s.PointStep = RoundInt(left / 8.0);
-    w.Label46.setLeft(left);
-    w.Label46.setCaption(I(left - 8));
+    s.PointStep = RoundInt(*left / 8.0);
+    w.Label46.setLeft(*left);
+    w.Label46.setCaption(I(*left - 8));
 }
 
 // The release counts 60 points per pixel of the value label's position and

@@ -1,4 +1,5 @@
 #include "PointSlider.h"
+#include "Knob.h"
 #include "Measure.h"
 #include "Readouts.h"
 #include "Results.h"
@@ -79,19 +80,12 @@ void PointSlider::Image9MouseDown(int, int)
 // the track, 40 to 126; the label shows half the spacing the release uses.
 void PointSlider::Image9MouseMove(int x)
 {
-    f.setDoubleBuffered(true);
-    if (!s.DragActive)
+    const std::optional<int> left =
+        DragKnob(f, w.Image9, x, w.Image7.left() + 2, w.Image7.left() + RoundInt(w.Image7.width() / 2.0));
+    if (!left)
         return;
-    int left = w.Image9.left() + x;
-    const int rightmost = w.Image7.left() + RoundInt(w.Image7.width() / 2.0);
-    const int leftmost = w.Image7.left() + 2;
-    if (left >= rightmost)
-        left = rightmost;
-    if (left < leftmost)
-        left = leftmost;
-    w.Image9.setLeft(left);
-    w.Label46.setLeft(left - 4);
-    s.PointStep = RoundInt(left / 20.0);
+    w.Label46.setLeft(*left - 4);
+    s.PointStep = RoundInt(*left / 20.0);
     w.Label46.setCaption(I(s.PointStep));
 }
 

@@ -1,7 +1,9 @@
 #include "SegmentSums.h"
+#include "Knob.h"
 #include "Readouts.h"
 #include "Results.h"
 #include "curves/Curves.h"
+#include "figures/Figures.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -225,18 +227,12 @@ void SegmentSums::Image8MouseDown(int, int)
 // follows it and shows its position less 8.
 void SegmentSums::Image8MouseMove(int x)
 {
-    f.setDoubleBuffered(true);
-    if (!s.DragActive)
+    const std::optional<int> left = DragKnob(f, w.Image8, x, 12, 57);
+    if (!left)
         return;
-    int left = w.Image8.left() + x;
-    if (left > 57)
-        left = 57;
-    if (left < 12)
-        left = 12;
-    w.Image8.setLeft(left);
-    w.Label46.setLeft(left);
-    w.Label46.setCaption(I(left - 8));
-    s.SegmentStep = 2 * (left - 8);
+    w.Label46.setLeft(*left);
+    w.Label46.setCaption(I(*left - 8));
+    s.SegmentStep = 2 * (*left - 8);
 }
 
 // The release walks the lines strictly between the limits, 4 × the value

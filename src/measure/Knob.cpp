@@ -1,0 +1,13 @@
+#include "Knob.h"
+
+#include <algorithm>
+
+std::optional<int> DragKnob(TForm1& f, Picture& knob, int dx, int lo, int hi)
+{
+    f.setDoubleBuffered(true);
+    if (!f.s.DragActive)
+        return std::nullopt;
+    const int left = std::max(std::min(knob.left() + dx, hi), lo);
+    knob.setLeft(left);
+    return left;
+}
