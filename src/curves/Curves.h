@@ -109,7 +109,6 @@ private:
 
     void RefuseEndBeyondScreen();
 
-    void RecomputePlaneCentre();
     void CompileFormulas();
     // Tabulates from `start` over n points and paints both graphs, the
     // first one storing the fill lines when asked.

@@ -4,6 +4,7 @@
 #include "Curves.h"
 #include "curves/Roots.h"
 #include "entry/Entry.h"
+#include "figures/Figures.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -35,12 +36,6 @@ Curves::Curves(TForm1& form) : Subsystem(form)
 }
 
 // ---------------------------------------------------------------- shared steps
-
-void Curves::RecomputePlaneCentre()
-{
-    s.PlaneCentreX = RoundInt(w.Image6.left() + w.Image6.width() / 2.0);
-    s.PlaneCentreY = RoundInt(w.Image6.top() + w.Image6.height() / 2.0);
-}
 
 bool Curves::sameTexts() const { return w.Edit1.text() == w.Edit2.text(); }
 
@@ -186,7 +181,7 @@ int Curves::SearchRoots(const OwnValues& own)
 void Curves::N9Click()
 {
     m.N9.setEnabled(false);
-    RecomputePlaneCentre();
+    f.figures->RecomputePlaneCentre();
     w.Label132.setEnabled(true);
     s.ArgEnd = StrToFloat(w.Edit4.text());
     if (s.ArgEnd < -5 || s.ArgEnd > 5) {
@@ -230,7 +225,7 @@ void Curves::N9Click()
 
 void Curves::Image26Click()
 {
-    RecomputePlaneCentre();
+    f.figures->RecomputePlaneCentre();
     w.Panel7.setEnabled(true);
     s.FigureName = QString::fromUtf8(kind::Curves);
 

@@ -4,6 +4,7 @@
 // it with "Ввод" as if it had been typed.
 #include "Curves.h"
 #include "curves/Roots.h"
+#include "figures/Figures.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -24,7 +25,7 @@ void Curves::Shape1MouseDown()
         w.Edit6.clear();
     // The readout and the repaint measure from the plane's centre, which no
     // handler may have set yet when the circle is shown before a plot.
-    RecomputePlaneCentre();
+    f.figures->RecomputePlaneCentre();
     w.Label13.show();
     w.Shape2.setHeight(483);
     w.Shape2.setTop(w.Shape1.top() - RoundInt(483 / 2.0));

@@ -42,12 +42,15 @@ public:
     // centre would run over the whole window, so nothing is painted.
     void PaintPolygon();
 
+    // `PlaneCentreX`, `PlaneCentreY`: the centre of the plane picture, about
+    // which every figure is drawn and every grid is laid.
+    void RecomputePlaneCentre();
+
 private:
     void PaletteClick(const char* name, int field);
     void PlacePlaceholders(const char* name);
     void RedrawAtSize(double s);
     void RejectInput();
-    void RecomputePlaneCentre();
     void HidePaletteExtras();
     void EmptyComparisonColumn();
     // Puts a shape of W x H pixels centred on the plane centre.

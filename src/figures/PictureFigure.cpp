@@ -1,4 +1,5 @@
 #include "PictureFigure.h"
+#include "Figures.h"
 #include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
@@ -32,8 +33,7 @@ void PictureFigure::Image20Click()
 {
     d.ClearPlanePicture();
     d.RepaintArea(w.Image6);
-    s.PlaneCentreX = RoundInt(w.Image6.left() + w.Image6.width() / 2.0);
-    s.PlaneCentreY = RoundInt(w.Image6.top() + w.Image6.height() / 2.0);
+    f.figures->RecomputePlaneCentre();
     // The plane is no drawing board for a ready picture, and a base left
     // sliding by the figure before stops.
     w.Image6.setEnabled(false);

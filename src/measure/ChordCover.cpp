@@ -1,5 +1,6 @@
 #include "ChordCover.h"
 #include "Results.h"
+#include "figures/Figures.h"
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
@@ -43,8 +44,7 @@ ChordCover::ChordCover(TForm1& form) : Subsystem(form)
 void ChordCover::Label44Click()
 {
     w.Label44.hide();
-    s.PlaneCentreX = RoundInt(w.Image6.left() + w.Image6.width() / 2.0);
-    s.PlaneCentreY = RoundInt(w.Image6.top() + w.Image6.height() / 2.0);
+    f.figures->RecomputePlaneCentre();
     t.Timer3.stop();
     w.Image6.show();
     d.ClearPlanePicture();

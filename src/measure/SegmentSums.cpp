@@ -191,8 +191,7 @@ void SegmentSums::Image8MouseDown(int, int)
         return;
 
     f.setDoubleBuffered(true);
-    s.PlaneCentreX = RoundInt(w.Image6.left() + w.Image6.width() / 2.0);
-    s.PlaneCentreY = RoundInt(w.Image6.top() + w.Image6.height() / 2.0);
+    f.figures->RecomputePlaneCentre();
     s.DragActive = true;
     s.SegmentCount = 0;
     f.results->OpenMeasurement(Results::Columns::Segments);
