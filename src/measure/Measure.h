@@ -46,9 +46,11 @@ private:
     void ShowBaseTable();
     void ShowComparison();
 
-    // The figures whose steps are longer than a row of the table. Each
-    // prepares its own base and runs its own count; until a figure of that
-    // kind can be made, its steps count nothing.
+    // The figures whose steps are longer than a row of the table: the
+    // picture with its whole rectangle as base, the figure between the
+    // graphs as its own command measures it (Curves::CurveFigureSteps), and
+    // the hand-drawn figure with the base painted around its contour
+    // (HandDrawnMatrix.cpp). Each sets its own base and runs its own count.
     void PictureFigureSteps();
     void CurveFigureSteps();
     void HandDrawnSteps();

@@ -223,7 +223,7 @@ void PointSlider::PaintPolygonOnBase()
     f.figures->PaintPolygon();
 }
 
-// ---------------------------------------------------------------- seams
+// ---------------------------------------------------------------- longer kinds
 
 // The picture figure: the base is the whole picture, as at the first count.
 // The press has repainted the plane and the picture over it, so the count
