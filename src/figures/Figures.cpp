@@ -9,8 +9,6 @@ namespace {
 
 constexpr Color PolygonBlue = rgb(0, 0, 255);
 
-bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
-
 } // namespace
 
 Figures::Figures(TForm1& form) : Subsystem(form)
@@ -90,9 +88,9 @@ void Figures::Image18Click() { PaletteClick(kind::SquareInCircle, 12); }
 void Figures::PaletteClick(const char* name, int field)
 {
     const QString kindName = QString::fromUtf8(name);
-    const bool square = kindName == QString::fromUtf8(kind::Square);
-    const bool circle = kindName == QString::fromUtf8(kind::Circle);
-    const bool ellipse = kindName == QString::fromUtf8(kind::Ellipse);
+    const bool square = isKind(kindName, kind::Square);
+    const bool circle = isKind(kindName, kind::Circle);
+    const bool ellipse = isKind(kindName, kind::Ellipse);
 
     d.ClearPlanePicture();
     if (square)
@@ -109,7 +107,7 @@ void Figures::PaletteClick(const char* name, int field)
     t.Timer5.stop();
     w.Panel8.hide();
     // The circle in a square keeps the measuring command where it was.
-    if (kindName != QString::fromUtf8(kind::CircleInSquare))
+    if (!isKind(kindName, kind::CircleInSquare))
         w.Label51.hide();
 
     w.Panel1.show();
@@ -147,26 +145,26 @@ void Figures::PlacePlaceholders(const char* name)
     base.setBrushColor(colors::Base);
     fig.setBrushColor(figure);
 
-    if (is(n, kind::Square)) {
+    if (isKind(n, kind::Square)) {
         base.setShapeKind(ShapeKind::Square);
         Centre(base, 35, 35);
         fig.setShapeKind(ShapeKind::Square);
         Centre(fig, 35, 35);
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
-    } else if (is(n, kind::Rectangle)) {
+    } else if (isKind(n, kind::Rectangle)) {
         base.setShapeKind(ShapeKind::Rectangle);
         Centre(base, 60, 35);
         fig.setShapeKind(ShapeKind::Rectangle);
         Centre(fig, 60, 35);
         s.RegionWidth = double(Round(2 * size));
         s.RegionHeight = double(Round(size));
-    } else if (is(n, kind::Circle)) {
+    } else if (isKind(n, kind::Circle)) {
         base.setShapeKind(ShapeKind::Circle);
         Centre(base, 50, 100);
         fig.setShapeKind(ShapeKind::Circle);
         Centre(fig, 50, 50, 400);
-    } else if (is(n, kind::Ellipse)) {
+    } else if (isKind(n, kind::Ellipse)) {
         base.setShapeKind(ShapeKind::Rectangle);
         Centre(base, 60, 35);
         fig.setShapeKind(ShapeKind::Ellipse);
@@ -176,7 +174,7 @@ void Figures::PlacePlaceholders(const char* name)
         s.ArgStep = 0.001;
         s.FillLeft = double(Round(Divide(s.BaseWidth, s.ArgStep)));
         s.FillRight = double(Round(Divide(s.BaseHeight, s.ArgStep)));
-    } else if (is(n, kind::CircleInSquare)) {
+    } else if (isKind(n, kind::CircleInSquare)) {
         base.setShapeKind(ShapeKind::Square);
         Centre(base, 35, 35);
         fig.setShapeKind(ShapeKind::Circle);
@@ -184,7 +182,7 @@ void Figures::PlacePlaceholders(const char* name)
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
         w.Image9.setLeft(32);
-    } else if (is(n, kind::SquareInCircle)) {
+    } else if (isKind(n, kind::SquareInCircle)) {
         base.setShapeKind(ShapeKind::Circle);
         Centre(base, 50, 50);
         fig.setShapeKind(ShapeKind::Square);
@@ -251,7 +249,7 @@ void Figures::RedrawAtSize(double size)
     Shape& base = w.Shape5;
     Shape& fig = w.Shape3;
 
-    if (is(n, kind::Circle)) {
+    if (isKind(n, kind::Circle)) {
         base.setShapeKind(ShapeKind::Circle);
         Centre(base, full, full);
         fig.show();
@@ -260,7 +258,7 @@ void Figures::RedrawAtSize(double size)
         Centre(fig, full, full);
         s.BaseWidth = size;
         s.BaseArea = s.PiValue * size * size;
-    } else if (is(n, kind::CircleInSquare)) {
+    } else if (isKind(n, kind::CircleInSquare)) {
         Centre(base, full, full);
         fig.show();
         fig.setShapeKind(ShapeKind::Circle);
@@ -269,7 +267,7 @@ void Figures::RedrawAtSize(double size)
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
-    } else if (is(n, kind::SquareInCircle)) {
+    } else if (isKind(n, kind::SquareInCircle)) {
         base.setShapeKind(ShapeKind::Circle);
         Centre(base, full, full);
         base.show();
@@ -279,7 +277,7 @@ void Figures::RedrawAtSize(double size)
         fig.setBrushColor(*figureColor(n));
         Centre(fig, side, side);
         s.BaseArea = s.PiValue * size * size;
-    } else if (is(n, kind::Ellipse)) {
+    } else if (isKind(n, kind::Ellipse)) {
         base.setShapeKind(ShapeKind::Rectangle);
         Centre(base, full, half);
         fig.setShapeKind(ShapeKind::Ellipse);
@@ -290,7 +288,7 @@ void Figures::RedrawAtSize(double size)
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         s.BoxBottom = -0.5 * size;
         s.BoxTop = 0.5 * size;
-    } else if (is(n, kind::Square)) {
+    } else if (isKind(n, kind::Square)) {
         Centre(base, full, full);
         fig.setShapeKind(ShapeKind::Square);
         fig.setBrushColor(*figureColor(n));
@@ -298,7 +296,7 @@ void Figures::RedrawAtSize(double size)
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
-    } else if (is(n, kind::Rectangle)) {
+    } else if (isKind(n, kind::Rectangle)) {
         Centre(base, full, half);
         fig.setShapeKind(ShapeKind::Rectangle);
         fig.setBrushColor(*figureColor(n));
@@ -406,7 +404,7 @@ void Figures::LabeledEdit3Change()
     d.Ellipse(cx - r, cy - r, cx + r, cy + r);
     d.FloodFill(cx, cy, colors::Base);
 
-    if (is(s.FigureName, kind::Polygon))
+    if (isKind(s.FigureName, kind::Polygon))
         PaintPolygon();
 }
 
@@ -446,7 +444,7 @@ void Figures::PaintPolygon()
 void Figures::Label19MouseDown()
 {
     d.WindowRefresh();
-    if (!is(s.FigureName, kind::Polygon))
+    if (!isKind(s.FigureName, kind::Polygon))
         return;
     Shape& base = w.Shape5;
     base.show();

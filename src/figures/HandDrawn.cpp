@@ -66,7 +66,7 @@ HandDrawn::HandDrawn(TForm1& form) : Subsystem(form)
 // the current kind; for any other kind a press, move or release on it must
 // not touch the contour, the half arrays (which also hold the tabulated
 // functions) or the measuring command.
-bool HandDrawn::drawing() const { return s.FigureName == QString::fromUtf8(kind::HandDrawn); }
+bool HandDrawn::drawing() const { return isKind(s.FigureName, kind::HandDrawn); }
 
 // The pen: a clean plane that takes the mouse, the prompt to draw, and
 // nothing left over from the figure before.

@@ -181,7 +181,7 @@ void LandPlot::BasePass(long long r0, long long r1, long long c0, long long c1)
     }
 }
 
-bool LandPlot::mapIsTheFigure() const { return s.FigureName == QString::fromUtf8(kind::LandPlot); }
+bool LandPlot::mapIsTheFigure() const { return isKind(s.FigureName, kind::LandPlot); }
 
 bool LandPlot::PlotPass(long long r0, long long r1, long long c0, long long c1)
 {

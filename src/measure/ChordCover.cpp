@@ -9,8 +9,6 @@
 
 namespace {
 
-bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
-
 const QString LinearMethod = QStringLiteral("Метод линейных отрезков");
 
 } // namespace
@@ -64,9 +62,9 @@ void ChordCover::Label44Click()
 
     // The parametric form: x = sin t, y = cos t (half of it for the ellipse),
     // t from -1.57 to 1.57, read back with the locale's decimal comma.
-    const bool ellipse = is(s.FigureName, kind::Ellipse);
+    const bool ellipse = isKind(s.FigureName, kind::Ellipse);
     w.Edit1.setText(QStringLiteral("sin(x)"));
-    if (is(s.FigureName, kind::Circle))
+    if (isKind(s.FigureName, kind::Circle))
         w.Edit2.setText(QStringLiteral("cos(x)"));
     if (ellipse)
         w.Edit2.setText(QStringLiteral("0.5*cos(x)"));
@@ -140,8 +138,8 @@ void ChordCover::Label48Click()
     f.results->ShowComparisonGrid();
     w.Panel9.show();
 
-    const bool circle = is(s.FigureName, kind::Circle);
-    const bool ellipse = is(s.FigureName, kind::Ellipse);
+    const bool circle = isKind(s.FigureName, kind::Circle);
+    const bool ellipse = isKind(s.FigureName, kind::Ellipse);
     const int n = s.TabCount;
     const int cy = s.PlaneCentreY;
     // The cover's box top and bottom are 1.57 radii: scaled back by 1.57 the

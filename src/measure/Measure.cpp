@@ -14,8 +14,6 @@
 
 namespace {
 
-bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
-
 // The colour the grid pass counts as figure. The hand-drawn figure has a
 // pass of its own and the land plot is counted on its map, so for them (and
 // any other name) the figure pass finds nothing.
@@ -23,7 +21,7 @@ std::optional<Color> countedFigureColor(const QString& name)
 {
     for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
                           kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
-        if (is(name, k))
+        if (isKind(name, k))
             return figureColor(name);
     return std::nullopt;
 }
@@ -86,7 +84,7 @@ void Measure::MatrixCount()
     // The figure between the graphs may lie away from the origin, where the
     // range of 40 x box falls short of it: the range grows to every grid
     // point inside the box (same origin, same spacing).
-    if (is(s.FigureName, kind::Curves) && step > 0)
+    if (isKind(s.FigureName, kind::Curves) && step > 0)
         growToBox(i0, i1, r0, r1, s, step);
     // Grid point (i, r) is window pixel (cx + step·i, cy − step·r).
     const IndexRange cols = visibleIndices(i0, i1, cx, step, f.clientWidth());
@@ -153,8 +151,8 @@ void Measure::Measurement()
     // The polygon, the picture, the hand-drawn figure and the figure between
     // the graphs lie inside their base and cover its points: those belong to
     // the base as well.
-    if (is(s.FigureName, kind::HandDrawn) || is(s.FigureName, kind::Picture) || is(s.FigureName, kind::Polygon) ||
-        is(s.FigureName, kind::Curves))
+    if (isKind(s.FigureName, kind::HandDrawn) || isKind(s.FigureName, kind::Picture) ||
+        isKind(s.FigureName, kind::Polygon) || isKind(s.FigureName, kind::Curves))
         s.BasePoints += s.FigurePoints;
 
     w.Panel4.show();
@@ -188,7 +186,7 @@ void Measure::StartMeasurement()
     s.FigurePoints = 0;
     s.ActiveField = 0;
 
-    s.PointStep = is(s.FigureName, kind::Curves) ? 12 : 7;
+    s.PointStep = isKind(s.FigureName, kind::Curves) ? 12 : 7;
     t.Timer3.stop();
     w.Image8.hide();
     w.Image19.hide();
@@ -215,24 +213,24 @@ void Measure::MeasureByKind()
     const double size = s.FigureSize;
     const double pi = s.PiValue;
 
-    if (is(s.FigureName, kind::Circle)) {
+    if (isKind(s.FigureName, kind::Circle)) {
         s.BaseArea = pi * size * size;
         MatrixCount();
         w.Label44.show();
         w.Label44.setCaption(QStringLiteral("Покрыть круг отрезками"));
     }
-    if (is(s.FigureName, kind::CircleInSquare)) {
+    if (isKind(s.FigureName, kind::CircleInSquare)) {
         w.Label19.hide();
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         MatrixCount();
     }
-    if (is(s.FigureName, kind::SquareInCircle)) {
+    if (isKind(s.FigureName, kind::SquareInCircle)) {
         s.BaseArea = pi * size * size;
         MatrixCount();
     }
-    if (is(s.FigureName, kind::Ellipse)) {
+    if (isKind(s.FigureName, kind::Ellipse)) {
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
@@ -240,31 +238,31 @@ void Measure::MeasureByKind()
         w.Label44.show();
         w.Label44.setCaption(QStringLiteral("Покрыть эллипс отрезками"));
     }
-    if (is(s.FigureName, kind::Square)) {
+    if (isKind(s.FigureName, kind::Square)) {
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         MatrixCount();
     }
-    if (is(s.FigureName, kind::Rectangle)) {
+    if (isKind(s.FigureName, kind::Rectangle)) {
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         MatrixCount();
     }
-    if (is(s.FigureName, kind::Picture))
+    if (isKind(s.FigureName, kind::Picture))
         PictureFigureSteps();
     w.Label37.show();
-    if (is(s.FigureName, kind::Curves))
+    if (isKind(s.FigureName, kind::Curves))
         CurveFigureSteps();
-    if (is(s.FigureName, kind::Polygon)) {
+    if (isKind(s.FigureName, kind::Polygon)) {
         s.BaseArea = pi * size * size;
         f.figures->PaintPolygon();
         MatrixCount();
         w.Label44.hide();
         w.Panel9.hide();
     }
-    if (is(s.FigureName, kind::HandDrawn))
+    if (isKind(s.FigureName, kind::HandDrawn))
         HandDrawnSteps();
 }
 
@@ -278,8 +276,8 @@ void Measure::ShowReadouts()
 void Measure::ShowBaseTable()
 {
     using readouts::BaseLayout;
-    const bool round =
-        is(s.FigureName, kind::Circle) || is(s.FigureName, kind::SquareInCircle) || is(s.FigureName, kind::Polygon);
+    const bool round = isKind(s.FigureName, kind::Circle) || isKind(s.FigureName, kind::SquareInCircle) ||
+                       isKind(s.FigureName, kind::Polygon);
     if (!round) {
         readouts::ShowBaseSides(w, BaseLayout::Indented, s.BaseWidth, s.BaseHeight, s.BaseArea);
         return;

@@ -156,7 +156,7 @@ void MonteCarlo::Label45Click()
 void MonteCarlo::Image19MouseDown(int, int)
 {
     // The method measures only the region between the graphs.
-    if (s.FigureName != QString::fromUtf8(kind::Curves))
+    if (!isKind(s.FigureName, kind::Curves))
         return;
     // Everything the press reads is read and checked first: a refused or
     // unreadable limit starts no measurement, and the release then counts

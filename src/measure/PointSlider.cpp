@@ -13,8 +13,6 @@
 
 namespace {
 
-bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
-
 const char* const PointsPrompt = "Изменить концентрацию точек ползунком не менее 5 раз";
 
 // The figures that lie on their base and cover its points: those points
@@ -23,7 +21,7 @@ const char* const PointsPrompt = "Изменить концентрацию то
 bool figureCoversBase(const QString& name)
 {
     for (const char* k : {kind::Polygon, kind::Picture, kind::Curves, kind::HandDrawn})
-        if (is(name, k))
+        if (isKind(name, k))
             return true;
     return false;
 }
@@ -42,7 +40,7 @@ bool PointSlider::Remeasures(const QString& name)
 {
     for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
                           kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
-        if (is(name, k))
+        if (isKind(name, k))
             return true;
     return false;
 }
@@ -118,7 +116,7 @@ void PointSlider::Image9MouseUp()
     }
     f.results->OfferZeroing();
     // Monte Carlo can measure only the figure between graphs.
-    w.Label45.setVisible(is(s.FigureName, kind::Curves));
+    w.Label45.setVisible(isKind(s.FigureName, kind::Curves));
 
     try {
         f.measure->MatrixCount();
@@ -159,50 +157,50 @@ bool PointSlider::PrepareFigure()
     const double size = s.FigureSize;
     const double pi = s.PiValue;
 
-    if (is(n, kind::Circle)) {
+    if (isKind(n, kind::Circle)) {
         s.BaseArea = pi * size * size;
         s.BaseWidth = size;
         // The chord cover hides the base; the count needs it.
         w.Shape5.show();
         return true;
     }
-    if (is(n, kind::CircleInSquare)) {
+    if (isKind(n, kind::CircleInSquare)) {
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         return true;
     }
-    if (is(n, kind::SquareInCircle)) {
+    if (isKind(n, kind::SquareInCircle)) {
         s.BaseArea = pi * size * size;
         return true;
     }
-    if (is(n, kind::Ellipse)) {
+    if (isKind(n, kind::Ellipse)) {
         w.Shape5.show();
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         return true;
     }
-    if (is(n, kind::Square)) {
+    if (isKind(n, kind::Square)) {
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(2 * size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         return true;
     }
-    if (is(n, kind::Rectangle)) {
+    if (isKind(n, kind::Rectangle)) {
         s.BaseWidth = double(Round(2 * size));
         s.BaseHeight = double(Round(size));
         s.BaseArea = s.BaseWidth * s.BaseHeight;
         return true;
     }
-    if (is(n, kind::Polygon)) {
+    if (isKind(n, kind::Polygon)) {
         s.BaseArea = pi * size * size;
         PaintPolygonOnBase();
         return true;
     }
-    if (is(n, kind::Picture))
+    if (isKind(n, kind::Picture))
         return PreparePictureFigure();
-    if (is(n, kind::Curves))
+    if (isKind(n, kind::Curves))
         return PrepareCurveFigure();
     // The hand-drawn figure, the land plot: no branch.
     return false;

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool is(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
-
 // "No" and "Do" with a Latin o, "Sо" with a Cyrillic one.
 const char* const PointHeader[] = {"Точек основы-No", "Точек фигуры-Nф", "Коэффициент-Nф/No", "Площадь основы-Sо",
                                    "Площадь фигуры-Sф"};
@@ -253,7 +251,7 @@ void Results::SgClick()
     const int row = w.Sg.row();
 
     w.Label45.hide();
-    w.Label44.setVisible(is(s.FigureName, kind::Circle) || is(s.FigureName, kind::Ellipse));
+    w.Label44.setVisible(isKind(s.FigureName, kind::Circle) || isKind(s.FigureName, kind::Ellipse));
     w.Panel22.hide();
     w.Panel4.hide();
     w.Panel9.show();
@@ -274,7 +272,7 @@ void Results::SgClick()
     const int left = RecordedMeasurements() - s.ZeroedRows;
     const bool goesOn = left >= 4;
     w.Panel8.setVisible(goesOn || left <= 0);
-    w.Panel3.setVisible(goesOn && is(s.FigureName, kind::LandPlot));
+    w.Panel3.setVisible(goesOn && isKind(s.FigureName, kind::LandPlot));
     w.Panel4.setVisible(goesOn);
     w.Panel22.setVisible(goesOn);
 

@@ -45,6 +45,9 @@ constexpr Color PlaneLetters = rgb(0, 128, 128);
 
 const std::vector<FigureKind>& figureKinds();
 
+// Whether `name` is the exact name of that kind (one of kind::...).
+inline bool isKind(const QString& name, const char* kindName) { return name == QString::fromUtf8(kindName); }
+
 // The kind of that exact name, or nothing.
 const FigureKind* findFigureKind(const QString& name);
 
