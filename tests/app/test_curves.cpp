@@ -3,7 +3,7 @@
 // and the hidden polygon check. Expected numbers are worked out by hand or
 // with tests/models/curves_model.py.
 #include "Form.h"
-#include "ScriptPlatform.h"
+#include "OpenWindow.h"
 #include "curves/Curves.h"
 #include "curves/Roots.h"
 #include "curves/Sampling.h"
@@ -224,18 +224,7 @@ TEST(CurveSampling, AnEvaluationErrorEndsThePass)
 
 namespace {
 
-struct HiddenCheck : ::testing::Test {
-    ScriptPlatform platform;
-    std::unique_ptr<TForm1> form;
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(platform);
-        form->show();
-        for (int i = 0; i < 3; ++i)
-            form->t.Timer1.fire();
-    }
-    TForm1& f() { return *form; }
-
+struct HiddenCheck : WindowTest<> {
     // A base-coloured square [814, 1014) x [178, 378) with a blue outline
     // [864, 964) x [228, 328) inside it, around the plane centre.
     void paintOutlineInBase(bool withBase)

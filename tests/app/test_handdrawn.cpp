@@ -1,7 +1,7 @@
 // The hand-drawn figure: halves, pacing and the capacity of a contour; the
 // count over its base (SweepCount) with its scale and spacing rules.
 #include "Form.h"
-#include "ScriptPlatform.h"
+#include "OpenWindow.h"
 #include "figures/HandDrawn.h"
 #include "measure/Measure.h"
 #include "measure/SweepCount.h"
@@ -22,19 +22,7 @@ struct RecordingPlatform : ScriptPlatform {
     void pause(int ms) override { pauses.push_back(ms); }
 };
 
-struct HandDrawing : ::testing::Test {
-    RecordingPlatform platform;
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(platform);
-        form->show();
-        // the opening card goes and uncovers the plane
-        for (int i = 0; i < 3; ++i)
-            form->t.Timer1.fire();
-    }
-    TForm1& f() { return *form; }
+struct HandDrawing : WindowTest<RecordingPlatform> {
     Picture& plane() { return f().w.Image6; }
 
     void press(int x, int y) { f().mouseDown(plane(), {MouseButton::Left, x, y}); }

@@ -1,7 +1,7 @@
 // The point-matrix pass: where it looks, how it marks, and the polygon's
 // base beside the figure.
 #include "Form.h"
-#include "ScriptPlatform.h"
+#include "OpenWindow.h"
 #include "figures/Figures.h"
 #include "measure/Measure.h"
 #include "state/FigureKind.h"
@@ -10,20 +10,7 @@
 
 namespace {
 
-struct Matrix : ::testing::Test {
-    ScriptPlatform platform;
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(platform);
-        form->show();
-        // the opening card goes and uncovers the plane
-        for (int i = 0; i < 3; ++i)
-            form->t.Timer1.fire();
-    }
-    TForm1& f() { return *form; }
-
+struct Matrix : WindowTest<> {
     // A square of size 1 with its base slid down beside it: figure
     // [864, 963] x [228, 327], base [864, 963] x [328, 427].
     void squareWithBaseBelow()

@@ -4,7 +4,7 @@
 // Expected numbers are worked out by hand or with
 // tests/models/methods_model.py.
 #include "Form.h"
-#include "ScriptPlatform.h"
+#include "OpenWindow.h"
 #include "curves/Curves.h"
 #include "entry/Entry.h"
 #include "measure/MonteCarlo.h"
@@ -157,10 +157,7 @@ struct FilledFigure : ::testing::Test {
 
     static std::unique_ptr<TForm1> filledWindow(ScriptPlatform& platform)
     {
-        auto f = std::make_unique<TForm1>(platform);
-        f->show();
-        for (int i = 0; i < 3; ++i)
-            f->t.Timer1.fire();
+        auto f = openWindow(platform);
         f->entry->Label22Click();
         f->entry->Label7Click();
         f->w.Edit2.setText(QStringLiteral("2"));

@@ -2,7 +2,7 @@
 // them, the lattices of the land plot, and the picture figure's area against
 // the area its picture really has.
 #include "Form.h"
-#include "ScriptPlatform.h"
+#include "OpenWindow.h"
 #include "art/Artwork.h"
 #include "figures/Figures.h"
 #include "figures/LandPlot.h"
@@ -35,20 +35,7 @@ struct PumpingPlatform : ScriptPlatform {
     }
 };
 
-struct Pictures : ::testing::Test {
-    PumpingPlatform platform;
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(platform);
-        form->show();
-        // the opening card goes and uncovers the plane
-        for (int i = 0; i < 3; ++i)
-            form->t.Timer1.fire();
-    }
-    TForm1& f() { return *form; }
-
+struct Pictures : WindowTest<PumpingPlatform> {
     // Pixels of the window surface of colour `c` in `area`, their 4-connected
     // groups and their bounding box; and how many of that colour lie on the
     // rest of the client area.

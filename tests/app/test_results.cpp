@@ -1,7 +1,7 @@
 // The results table shared by the methods, the mean of the three methods,
 // and knob releases that count nothing or fail.
 #include "Form.h"
-#include "ScriptPlatform.h"
+#include "OpenWindow.h"
 #include "figures/Figures.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
@@ -13,18 +13,7 @@
 
 namespace {
 
-struct ResultsTable : ::testing::Test {
-    ScriptPlatform platform;
-    std::unique_ptr<TForm1> form;
-
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>(platform);
-        form->show();
-        for (int i = 0; i < 3; ++i)
-            form->t.Timer1.fire();
-    }
-    TForm1& f() { return *form; }
+struct ResultsTable : WindowTest<> {
     Results& results() { return *f().results; }
     QString cell(Grid& g, int col, int row) { return g.cell(col, row); }
 
