@@ -2,54 +2,26 @@
 // same plot without pumping, the tabulation through the formula evaluator
 // against the same formulas as C++ lambdas, the matrix-of-points solver and
 // the fill.
-#include "Form.h"
-#include "Headless.h"
-#include "QtPlatform.h"
-#include "ScriptPlatform.h"
+#include "BenchWindow.h"
 #include "curves/Curves.h"
 #include "curves/Tabulation.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
 #include <cmath>
-#include <memory>
 
 namespace {
 
-// A window on the real platform (events pumped, the screen kept up to date)
-// or on one that pumps nothing, with two functions over -5 .. 5 entered.
-template <class P>
-struct Window {
-    P platform;
-    TForm1 form{platform};
-    Window()
-    {
-        if constexpr (std::is_same_v<P, QtPlatform>)
-            platform.setForm(&form);
-        form.show();
-        form.w.Edit1.setText(QStringLiteral("x*x"));
-        form.w.Edit2.setText(QStringLiteral("cos(x)"));
-        form.w.Edit3.setText(QStringLiteral("-5"));
-        form.w.Edit4.setText(QStringLiteral("5"));
-    }
-};
-
-std::unique_ptr<Window<QtPlatform>> pumped;
-std::unique_ptr<Window<ScriptPlatform>> quiet;
-
-TForm1& pumpedForm()
+// Two functions over -5 .. 5 entered.
+void enterFunctions(TForm1& form)
 {
-    if (!pumped)
-        pumped = std::make_unique<Window<QtPlatform>>();
-    return pumped->form;
+    form.w.Edit1.setText(QStringLiteral("x*x"));
+    form.w.Edit2.setText(QStringLiteral("cos(x)"));
+    form.w.Edit3.setText(QStringLiteral("-5"));
+    form.w.Edit4.setText(QStringLiteral("5"));
 }
 
-TForm1& quietForm()
-{
-    if (!quiet)
-        quiet = std::make_unique<Window<ScriptPlatform>>();
-    return quiet->form;
-}
+// Such a window on the real platform and on one that pumps nothing.
+TForm1& pumpedForm() { return bench::window<QtPlatform, enterFunctions>(); }
+TForm1& quietForm() { return bench::window<ScriptPlatform, enterFunctions>(); }
 
 // The plot-and-prepare picture: 10 000 points of each function tabulated,
 // both graphs painted with the fill lines, events pumped after every point
@@ -143,16 +115,4 @@ BENCHMARK(Fill)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The windows go before the application object.
-    pumped.reset();
-    quiet.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -2,41 +2,29 @@
 // movement (the blue line and the plane shown again), the release of the
 // largest contour (halves and traces, pauses skipped) and the point-matrix
 // count of a drawn disc.
-#include "Form.h"
-#include "Headless.h"
-#include "QtPlatform.h"
-#include "ScriptPlatform.h"
+#include "BenchWindow.h"
 #include "figures/HandDrawn.h"
 #include "measure/Measure.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {
 
 // The window with the pen chosen; pauses are skipped so that only the work
 // is measured.
+void choosePen(TForm1& form)
+{
+    bench::passOpeningCard(form);
+    form.handDrawn->Image16Click();
+}
+
+// The mouse on the plane of that window.
 struct Fixture {
-    ScriptPlatform platform;
-    TForm1 form{platform};
-    Fixture()
-    {
-        form.show();
-        for (int i = 0; i < 3; ++i)
-            form.t.Timer1.fire();
-        form.handDrawn->Image16Click();
-    }
+    TForm1& form = bench::window<ScriptPlatform, choosePen>();
     void press(int x, int y) { form.mouseDown(form.w.Image6, {MouseButton::Left, x, y}); }
     void move(int x, int y) { form.mouseMove(form.w.Image6, {MouseButton::Left, x, y}); }
     void release(int x, int y) { form.mouseUp(form.w.Image6, {MouseButton::Left, x, y}); }
 };
-
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
 
 QPoint onCircle(int i, int n, int radius)
 {
@@ -48,7 +36,7 @@ QPoint onCircle(int i, int n, int radius)
 // picture, which then shows again on the window.
 void DrawMove(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture f;
     f.press(245, 100);
     int i = 0;
     for (auto _ : state) {
@@ -67,7 +55,7 @@ BENCHMARK(DrawMove)->Unit(benchmark::kMicrosecond);
 // pixels: box, halves and both traces.
 void ReleaseOf20000Points(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture f;
     for (auto _ : state) {
         state.PauseTiming();
         f.press(245, 100);
@@ -87,7 +75,7 @@ BENCHMARK(ReleaseOf20000Points)->Unit(benchmark::kMillisecond);
 // pixels a side): base, 20 000 / 2 chords and the count with spacing 7.
 void MeasureDrawnDisc(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture f;
     for (auto _ : state) {
         state.PauseTiming();
         f.press(245, 100);
@@ -106,13 +94,4 @@ BENCHMARK(MeasureDrawnDisc)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -2,58 +2,30 @@
 // y = x*x/5 and y = sin(x) over -4.9 .. 4.9 (range -5 .. 5, 10 000 tabulated
 // points): the first counts, the knobs at their largest sample and densest
 // spacing, and the counting pass alone.
-#include "Form.h"
-#include "Headless.h"
-#include "QtPlatform.h"
-#include "ScriptPlatform.h"
+#include "BenchWindow.h"
 #include "curves/Curves.h"
 #include "measure/MonteCarlo.h"
 #include "measure/SegmentSums.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <memory>
-
 namespace {
 
-// A window on the real platform (events pumped, pauses slept) or on one that
-// pumps nothing and skips pauses, with the figure plotted and filled.
-template <class P>
-struct Window {
-    P platform;
-    TForm1 form{platform};
-    Window()
-    {
-        if constexpr (std::is_same_v<P, QtPlatform>)
-            platform.setForm(&form);
-        form.show();
-        form.w.Edit1.setText(QStringLiteral("x*x/5"));
-        form.w.Edit2.setText(QStringLiteral("sin(x)"));
-        form.w.Edit3.setText(QStringLiteral("-5"));
-        form.w.Edit4.setText(QStringLiteral("5"));
-        form.curves->Image26Click();
-        form.w.Edit5.setText(QStringLiteral("-4,9"));
-        form.w.Edit6.setText(QStringLiteral("4,9"));
-        form.curves->Label9Click();
-    }
-};
-
-std::unique_ptr<Window<QtPlatform>> pumped;
-std::unique_ptr<Window<ScriptPlatform>> quiet;
-
-TForm1& pumpedForm()
+// The figure plotted and filled.
+void plotAndFill(TForm1& form)
 {
-    if (!pumped)
-        pumped = std::make_unique<Window<QtPlatform>>();
-    return pumped->form;
+    form.w.Edit1.setText(QStringLiteral("x*x/5"));
+    form.w.Edit2.setText(QStringLiteral("sin(x)"));
+    form.w.Edit3.setText(QStringLiteral("-5"));
+    form.w.Edit4.setText(QStringLiteral("5"));
+    form.curves->Image26Click();
+    form.w.Edit5.setText(QStringLiteral("-4,9"));
+    form.w.Edit6.setText(QStringLiteral("4,9"));
+    form.curves->Label9Click();
 }
 
-TForm1& quietForm()
-{
-    if (!quiet)
-        quiet = std::make_unique<Window<ScriptPlatform>>();
-    return quiet->form;
-}
+// Such a window on the real platform (events pumped, pauses slept) and on
+// one that pumps nothing and skips pauses.
+TForm1& pumpedForm() { return bench::window<QtPlatform, plotAndFill>(); }
+TForm1& quietForm() { return bench::window<ScriptPlatform, plotAndFill>(); }
 
 // "Вычислить  площать методом Монте-Карло ": base and 9 801 fill lines
 // painted again (pumped), 6 100 points counted and painted.
@@ -150,16 +122,4 @@ BENCHMARK(SegmentKnobDensest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The windows go before the application object.
-    pumped.reset();
-    quiet.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -1,42 +1,22 @@
 // Costs of measuring the two pictures: the land plot's base and plot passes
 // (with events pumped after every lattice row), a knob release that lays a
 // new base, and the point matrix on the picture figure.
-#include "Form.h"
-#include "Headless.h"
-#include "QtPlatform.h"
+#include "BenchWindow.h"
 #include "figures/LandPlot.h"
 #include "figures/PictureFigure.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
 #include "measure/Results.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-
 namespace {
 
-struct Fixture {
-    QtPlatform platform;
-    TForm1 form{platform};
-    Fixture()
-    {
-        platform.setForm(&form);
-        form.show();
-        for (int i = 0; i < 3; ++i)
-            form.t.Timer1.fire();
-    }
-};
-
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
+// The window on the real platform past its opening card.
+TForm1& window() { return bench::window<QtPlatform, bench::passOpeningCard>(); }
 
 // The first base: spacing 12 about the plane centre, 374 points on the map.
 void LandPlotFirstBase(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     for (auto _ : state) {
         state.PauseTiming();
         f.landPlot->Image24Click();
@@ -50,7 +30,7 @@ BENCHMARK(LandPlotFirstBase)->Unit(benchmark::kMillisecond);
 // the row and the mean of the series.
 void LandPlotPlotPass(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     for (auto _ : state) {
         state.PauseTiming();
         f.landPlot->Image24Click();
@@ -65,7 +45,7 @@ BENCHMARK(LandPlotPlotPass)->Unit(benchmark::kMillisecond);
 // pass that follows it.
 void LandPlotKnobAndPass(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     f.landPlot->Image24Click();
     f.landPlot->Label17Click();
     f.landPlot->Label32Click();
@@ -90,7 +70,7 @@ BENCHMARK(LandPlotKnobAndPass)->Arg(38)->Arg(188)->Unit(benchmark::kMillisecond)
 // release at the densest spacing, 4.
 void PictureFigureCount(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     for (auto _ : state) {
         state.PauseTiming();
         f.picture->Image20Click();
@@ -102,7 +82,7 @@ BENCHMARK(PictureFigureCount)->Unit(benchmark::kMillisecond);
 
 void PictureFigureKnob(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     f.picture->Image20Click();
     f.measure->Label51Click();
     for (auto _ : state) {
@@ -117,13 +97,4 @@ BENCHMARK(PictureFigureKnob)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

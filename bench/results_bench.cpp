@@ -1,35 +1,15 @@
 // Costs of the point-spacing knob: a press and a release (repaint, count,
 // row, mean) at the densest and the widest spacing, and a zeroing click.
-#include "Form.h"
-#include "Headless.h"
-#include "QtPlatform.h"
+#include "BenchWindow.h"
 #include "figures/Figures.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
 #include "measure/Results.h"
 
-#include <QApplication>
-#include <benchmark/benchmark.h>
-
 namespace {
 
-struct Fixture {
-    QtPlatform platform;
-    TForm1 form{platform};
-    Fixture()
-    {
-        platform.setForm(&form);
-        form.show();
-        for (int i = 0; i < 3; ++i)
-            form.t.Timer1.fire();
-    }
-};
-
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
+// The window on the real platform past its opening card.
+TForm1& window() { return bench::window<QtPlatform, bench::passOpeningCard>(); }
 
 // A square of the given size with its base slid away, counted once.
 void squareMeasured(TForm1& f, const char* size)
@@ -52,7 +32,7 @@ void release(TForm1& f, int left)
 
 void KnobReleaseSquare(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     squareMeasured(f, "2");
     const int left = int(state.range(0));
     for (auto _ : state) {
@@ -67,7 +47,7 @@ BENCHMARK(KnobReleaseSquare)->Arg(40)->Arg(126)->Unit(benchmark::kMillisecond);
 // The polygon is painted again before each count: disc, outline, fills.
 void KnobReleasePolygon(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     f.figures->Image14Click();
     f.w.LabeledEdit2.setText(QStringLiteral("8"));
     f.w.LabeledEdit3.setText(QStringLiteral("4"));
@@ -83,7 +63,7 @@ BENCHMARK(KnobReleasePolygon)->Unit(benchmark::kMillisecond);
 // Zeroing a row of a series of 20 measurements.
 void ZeroingClick(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = window();
     for (auto _ : state) {
         state.PauseTiming();
         squareMeasured(f, "2");
@@ -98,13 +78,4 @@ BENCHMARK(ZeroingClick)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -1,41 +1,14 @@
 // Costs of the window surface: event pumping in long loops, read-back over
 // the plane, flood fill, repaint and line drawing.
-#include "Form.h"
-#include "Headless.h"
-#include "QtPlatform.h"
-
-#include <QApplication>
-#include <benchmark/benchmark.h>
-#include <memory>
+#include "BenchWindow.h"
 
 namespace {
-
-struct Fixture {
-    QtPlatform platform;
-    TForm1 form{platform};
-    Fixture()
-    {
-        platform.setForm(&form);
-        form.show();
-    }
-};
-
-// Made on first use and destroyed before the application object, which the
-// window needs while it goes.
-std::unique_ptr<Fixture> theFixture;
-
-Fixture& fixture()
-{
-    if (!theFixture)
-        theFixture = std::make_unique<Fixture>();
-    return *theFixture;
-}
 
 // A handler that pumps events after each of 10 000 points, as the long
 // loops of plotting and filling do.
 void PumpEvents10000(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = bench::window<QtPlatform>();
     for (auto _ : state)
         for (int i = 0; i < 10000; ++i)
             f.d.PumpEvents();
@@ -46,7 +19,7 @@ BENCHMARK(PumpEvents10000)->Unit(benchmark::kMillisecond);
 // Reading back every pixel of the plane picture's rectangle.
 void ReadPixelOverThePlane(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = bench::window<QtPlatform>();
     for (auto _ : state) {
         long n = 0;
         for (int y = 36; y < 520; ++y)
@@ -61,7 +34,7 @@ BENCHMARK(ReadPixelOverThePlane)->Unit(benchmark::kMillisecond);
 // Filling the whole client area and repainting it again.
 void FloodFillAndRefresh(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = bench::window<QtPlatform>();
     for (auto _ : state) {
         f.d.brush().color = rgb(1, 2, 3);
         f.d.FloodFill(5, 700, rgb(9, 9, 9));
@@ -73,7 +46,7 @@ BENCHMARK(FloodFillAndRefresh)->Unit(benchmark::kMillisecond);
 // 10 000 vertical fill lines across the plane.
 void FillLines10000(benchmark::State& state)
 {
-    TForm1& f = fixture().form;
+    TForm1& f = bench::window<QtPlatform>();
     f.d.pen().color = rgb(51, 153, 255);
     f.d.pen().width = 1;
     for (auto _ : state) {
@@ -88,14 +61,4 @@ BENCHMARK(FillLines10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theFixture.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }
