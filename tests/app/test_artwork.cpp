@@ -1,4 +1,5 @@
 // The pictures of the window and the help pages.
+#include "ColourRegion.h"
 #include "art/Artwork.h"
 #include "state/FigureKind.h"
 
@@ -18,43 +19,9 @@ constexpr QRgb PlotGreen = 0x23B14D;    // RGB(35,177,77)
 QRgb rgbOf(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
 
 // Pixels of colour `c`, their 4-connected groups, and their bounding box.
-struct Region {
-    int pixels = 0;
-    int groups = 0;
-    QRect box;
-};
-
-Region regionOf(const QImage& img, QRgb c)
+ColourRegion regionOf(const QImage& img, QRgb c)
 {
-    const int w = img.width(), h = img.height();
-    std::vector<char> seen(size_t(w) * h, 0);
-    Region r;
-    std::vector<QPoint> stack;
-    for (int y0 = 0; y0 < h; ++y0)
-        for (int x0 = 0; x0 < w; ++x0) {
-            if (seen[size_t(y0) * w + x0] || rgbOf(img, x0, y0) != c)
-                continue;
-            ++r.groups;
-            seen[size_t(y0) * w + x0] = 1;
-            stack.assign(1, QPoint(x0, y0));
-            while (!stack.empty()) {
-                const QPoint p = stack.back();
-                stack.pop_back();
-                ++r.pixels;
-                r.box |= QRect(p, QSize(1, 1));
-                for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                    const QPoint q = p + d;
-                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                        continue;
-                    char& s = seen[size_t(q.y()) * w + q.x()];
-                    if (!s && rgbOf(img, q.x(), q.y()) == c) {
-                        s = 1;
-                        stack.push_back(q);
-                    }
-                }
-            }
-        }
-    return r;
+    return colourRegion(img.width(), img.height(), [&](int x, int y) { return rgbOf(img, x, y) == c; });
 }
 
 QSet<QRgb> allowedCatalogueColours(const QString& name)
@@ -181,7 +148,7 @@ TEST(Artwork, PictureFigureIsOneGreenShapeOnTheBase)
             }
         }
     EXPECT_EQ(others, 0);
-    const Region figure = regionOf(img, FigureGreen);
+    const ColourRegion figure = regionOf(img, FigureGreen);
     EXPECT_EQ(figure.groups, 1);
     EXPECT_GT(figure.pixels, img.width() * img.height() * 4 / 10);
     EXPECT_LT(figure.pixels, img.width() * img.height() * 7 / 10);
@@ -191,7 +158,7 @@ TEST(Artwork, LandPlotIsOneRegionSpanningTheMap)
 {
     const QImage img = art::picture("Uchastok");
     ASSERT_EQ(img.size(), QSize(267, 201));
-    const Region plot = regionOf(img, PlotGreen);
+    const ColourRegion plot = regionOf(img, PlotGreen);
     EXPECT_EQ(plot.groups, 1);
     EXPECT_GT(plot.pixels, img.width() * img.height() * 35 / 100);
     EXPECT_LT(plot.pixels, img.width() * img.height() * 65 / 100);

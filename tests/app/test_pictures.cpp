@@ -1,6 +1,7 @@
 // The picture figure and the land plot: their pictures as the window shows
 // them, the lattices of the land plot, and the picture figure's area against
 // the area its picture really has.
+#include "ColourRegion.h"
 #include "Form.h"
 #include "OpenWindow.h"
 #include "art/Artwork.h"
@@ -39,43 +40,14 @@ struct Pictures : WindowTest<PumpingPlatform> {
     // Pixels of the window surface of colour `c` in `area`, their 4-connected
     // groups and their bounding box; and how many of that colour lie on the
     // rest of the client area.
-    struct Region {
-        int pixels = 0;
-        int groups = 0;
-        QRect box;
+    struct Region : ColourRegion {
         int outside = 0;
     };
     Region regionOnSurface(Color c, const QRect& area)
     {
-        Region r;
-        const int w = area.width(), h = area.height();
-        std::vector<char> seen(size_t(w) * h, 0);
-        auto at = [&](int x, int y) { return f().d.ReadPixel(area.left() + x, area.top() + y); };
-        std::vector<QPoint> stack;
-        for (int y0 = 0; y0 < h; ++y0)
-            for (int x0 = 0; x0 < w; ++x0) {
-                if (seen[size_t(y0) * w + x0] || at(x0, y0) != c)
-                    continue;
-                ++r.groups;
-                seen[size_t(y0) * w + x0] = 1;
-                stack.assign(1, QPoint(x0, y0));
-                while (!stack.empty()) {
-                    const QPoint p = stack.back();
-                    stack.pop_back();
-                    ++r.pixels;
-                    r.box |= QRect(p, QSize(1, 1));
-                    for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                        const QPoint q = p + d;
-                        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
-                            continue;
-                        char& s = seen[size_t(q.y()) * w + q.x()];
-                        if (!s && at(q.x(), q.y()) == c) {
-                            s = 1;
-                            stack.push_back(q);
-                        }
-                    }
-                }
-            }
+        Region r{colourRegion(area.width(), area.height(), [&](int x, int y) {
+            return f().d.ReadPixel(area.left() + x, area.top() + y) == c;
+        })};
         for (int y = 0; y < f().clientHeight(); ++y)
             for (int x = 0; x < f().clientWidth(); ++x)
                 if (!area.contains(x, y) && f().d.ReadPixel(x, y) == c)
