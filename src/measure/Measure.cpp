@@ -140,6 +140,14 @@ void Measure::Label51Click()
     }
 }
 
+bool Measure::FigureCoversBase(const QString& name)
+{
+    for (const char* k : {kind::Polygon, kind::Picture, kind::Curves, kind::HandDrawn})
+        if (isKind(name, k))
+            return true;
+    return false;
+}
+
 void Measure::Measurement()
 {
     MeasureByKind();
@@ -148,11 +156,7 @@ void Measure::Measurement()
         f.slider->ShowKnob();
 
     w.Image9.show();
-    // The polygon, the picture, the hand-drawn figure and the figure between
-    // the graphs lie inside their base and cover its points: those belong to
-    // the base as well.
-    if (isKind(s.FigureName, kind::HandDrawn) || isKind(s.FigureName, kind::Picture) ||
-        isKind(s.FigureName, kind::Polygon) || isKind(s.FigureName, kind::Curves))
+    if (FigureCoversBase(s.FigureName))
         s.BasePoints += s.FigurePoints;
 
     w.Panel4.show();

@@ -35,6 +35,13 @@ public:
     // graphs.
     void StartMeasurement();
 
+    // Whether a figure of that kind lies inside its base and covers base
+    // points, which then belong to the base as well: the polygon, the
+    // picture, the hand-drawn figure and the figure between the graphs. The
+    // square in a circle is not one of them: its base has been slid away
+    // from under it.
+    static bool FigureCoversBase(const QString& figureName);
+
 private:
     // Marks every grid point (cx + step·i, cy − step·r), r in r0..r1 and i in
     // i0..i1, that shows `wanted`, and its right-hand neighbour, in `mark`;

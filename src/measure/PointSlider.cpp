@@ -15,17 +15,6 @@ namespace {
 
 const char* const PointsPrompt = "Изменить концентрацию точек ползунком не менее 5 раз";
 
-// The figures that lie on their base and cover its points: those points
-// belong to the base as well. The square in a circle is not one of them:
-// its base has been slid away from under it.
-bool figureCoversBase(const QString& name)
-{
-    for (const char* k : {kind::Polygon, kind::Picture, kind::Curves, kind::HandDrawn})
-        if (isKind(name, k))
-            return true;
-    return false;
-}
-
 } // namespace
 
 PointSlider::PointSlider(TForm1& form) : Subsystem(form)
@@ -120,7 +109,7 @@ void PointSlider::Image9MouseUp()
 
     try {
         f.measure->MatrixCount();
-        if (figureCoversBase(s.FigureName))
+        if (Measure::FigureCoversBase(s.FigureName))
             s.BasePoints += s.FigurePoints;
         // No base point: the ratio is undefined and the division fails.
         s.AreaAlt = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
