@@ -264,9 +264,7 @@ void Figures::RedrawAtSize(double size)
         fig.setShapeKind(ShapeKind::Circle);
         fig.setBrushColor(*figureColor(n));
         Centre(fig, full, full);
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(2 * size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        SetBaseSides(s, 2 * size, 2 * size);
     } else if (isKind(n, kind::SquareInCircle)) {
         base.setShapeKind(ShapeKind::Circle);
         Centre(base, full, full);
@@ -283,9 +281,7 @@ void Figures::RedrawAtSize(double size)
         fig.setShapeKind(ShapeKind::Ellipse);
         fig.setBrushColor(*figureColor(n));
         Centre(fig, full, half);
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        SetBaseSides(s, 2 * size, size);
         s.BoxBottom = -0.5 * size;
         s.BoxTop = 0.5 * size;
     } else if (isKind(n, kind::Square)) {
@@ -293,20 +289,23 @@ void Figures::RedrawAtSize(double size)
         fig.setShapeKind(ShapeKind::Square);
         fig.setBrushColor(*figureColor(n));
         Centre(fig, full, full);
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(2 * size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        SetBaseSides(s, 2 * size, 2 * size);
     } else if (isKind(n, kind::Rectangle)) {
         Centre(base, full, half);
         fig.setShapeKind(ShapeKind::Rectangle);
         fig.setBrushColor(*figureColor(n));
         Centre(fig, full, half);
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        SetBaseSides(s, 2 * size, size);
         s.BoxLeft = -2 * size;
         s.BoxRight = 2 * size;
     }
+}
+
+void Figures::SetBaseSides(AppState& s, double width, double height)
+{
+    s.BaseWidth = double(Round(width));
+    s.BaseHeight = double(Round(height));
+    s.BaseArea = s.BaseWidth * s.BaseHeight;
 }
 
 // ---------------------------------------------------------------- polygon

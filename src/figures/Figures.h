@@ -46,6 +46,10 @@ public:
     // which every figure is drawn and every grid is laid.
     void RecomputePlaneCentre();
 
+    // The known sides and area of a rectangular base: the sides are the
+    // whole units nearest `width` and `height` (halves to even).
+    static void SetBaseSides(AppState& s, double width, double height);
+
 private:
     void PaletteClick(const char* name, int field);
     void PlacePlaceholders(const char* name);

@@ -225,9 +225,7 @@ void Measure::MeasureByKind()
     }
     if (isKind(s.FigureName, kind::CircleInSquare)) {
         w.Label19.hide();
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(2 * size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, 2 * size);
         MatrixCount();
     }
     if (isKind(s.FigureName, kind::SquareInCircle)) {
@@ -235,23 +233,17 @@ void Measure::MeasureByKind()
         MatrixCount();
     }
     if (isKind(s.FigureName, kind::Ellipse)) {
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, size);
         MatrixCount();
         w.Label44.show();
         w.Label44.setCaption(QStringLiteral("Покрыть эллипс отрезками"));
     }
     if (isKind(s.FigureName, kind::Square)) {
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(2 * size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, 2 * size);
         MatrixCount();
     }
     if (isKind(s.FigureName, kind::Rectangle)) {
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, size);
         MatrixCount();
     }
     if (isKind(s.FigureName, kind::Picture))

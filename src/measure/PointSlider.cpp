@@ -154,9 +154,7 @@ bool PointSlider::PrepareFigure()
         return true;
     }
     if (isKind(n, kind::CircleInSquare)) {
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(2 * size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, 2 * size);
         return true;
     }
     if (isKind(n, kind::SquareInCircle)) {
@@ -165,21 +163,15 @@ bool PointSlider::PrepareFigure()
     }
     if (isKind(n, kind::Ellipse)) {
         w.Shape5.show();
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, size);
         return true;
     }
     if (isKind(n, kind::Square)) {
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(2 * size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, 2 * size);
         return true;
     }
     if (isKind(n, kind::Rectangle)) {
-        s.BaseWidth = double(Round(2 * size));
-        s.BaseHeight = double(Round(size));
-        s.BaseArea = s.BaseWidth * s.BaseHeight;
+        Figures::SetBaseSides(s, 2 * size, size);
         return true;
     }
     if (isKind(n, kind::Polygon)) {
