@@ -14,16 +14,13 @@
 
 namespace {
 
-// The colour the grid pass counts as figure. The hand-drawn figure has a
-// pass of its own and the land plot is counted on its map, so for them (and
-// any other name) the figure pass finds nothing.
+// The colour the grid pass counts as figure; for a kind it does not count
+// (and any other name) the figure pass finds nothing.
 std::optional<Color> countedFigureColor(const QString& name)
 {
-    for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
-                          kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
-        if (isKind(name, k))
-            return figureColor(name);
-    return std::nullopt;
+    if (!Measure::CountsOnGrid(name))
+        return std::nullopt;
+    return figureColor(name);
 }
 
 // The grid indices from..to whose points centre + step × index fall inside
@@ -138,6 +135,15 @@ void Measure::Label51Click()
         w.Label59.hide();
         throw;
     }
+}
+
+bool Measure::CountsOnGrid(const QString& name)
+{
+    for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
+                          kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
+        if (isKind(name, k))
+            return true;
+    return false;
 }
 
 bool Measure::FigureCoversBase(const QString& name)

@@ -35,6 +35,10 @@ public:
     // graphs.
     void StartMeasurement();
 
+    // Whether the grid pass counts a figure of that kind by its colour. The
+    // hand-drawn figure has a pass of its own and the land plot is counted
+    // on its map, so neither is one of them.
+    static bool CountsOnGrid(const QString& figureName);
     // Whether a figure of that kind lies inside its base and covers base
     // points, which then belong to the base as well: the polygon, the
     // picture, the hand-drawn figure and the figure between the graphs. The

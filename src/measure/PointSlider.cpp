@@ -25,14 +25,9 @@ PointSlider::PointSlider(TForm1& form) : Subsystem(form)
     w.Label56.onClick = [this] { Label56Click(); };
 }
 
-bool PointSlider::Remeasures(const QString& name)
-{
-    for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
-                          kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
-        if (isKind(name, k))
-            return true;
-    return false;
-}
+// The knob counts again with the grid pass: it can measure again exactly
+// the kinds that pass counts.
+bool PointSlider::Remeasures(const QString& name) { return Measure::CountsOnGrid(name); }
 
 void PointSlider::ShowKnob()
 {
