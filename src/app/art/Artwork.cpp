@@ -104,6 +104,14 @@ const QList<PictureInfo>& pictures()
     return list;
 }
 
+QSize pictureSize(const QString& name)
+{
+    for (const Entry& e : entries())
+        if (name == QLatin1String(e.info.name))
+            return {e.info.width, e.info.height};
+    return {};
+}
+
 QImage picture(const QString& name)
 {
     static QHash<QString, QImage> cache;

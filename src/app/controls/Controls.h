@@ -171,11 +171,18 @@ private:
 };
 
 // A picture: its own image, drawn into the window surface when it lies on
-// the window, or as a widget inside a panel.
+// the window, or as a widget inside a panel. The artwork of the design is
+// drawn when the picture is first shown or read, not when the window is
+// built: many pictures stay hidden for a long time or for good.
 class Picture : public Control {
 public:
     Picture(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
-    const QImage& image() const { return image_; }
+    const QImage& image() const
+    {
+        if (!artwork_.isEmpty())
+            drawArtwork();
+        return image_;
+    }
     void setImage(const QImage& img);
     bool stretch() const { return props_.stretch_; }
     // Paint on the picture's own surface; the window shows the change.
@@ -185,7 +192,10 @@ public:
     void drawInto(QImage& target, const QRect& clip) const;
 
 private:
-    QImage image_;
+    void drawArtwork() const;
+    // The image, and the name of the design artwork still to be drawn into it.
+    mutable QImage image_;
+    mutable QString artwork_;
     // For a transparent picture: per row, the [from, to) runs of opaque pixels.
     mutable std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
 };
