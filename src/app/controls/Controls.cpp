@@ -353,6 +353,8 @@ Picture::Picture(ControlHost& h, ControlRegistry& r, const char* name, const cha
         const QSize size = art::pictureSize(artwork_);
         if (!size.isEmpty() && (b.width() <= 0 || b.height() <= 0))
             bounds_.setSize(size);
+        if (!drawArtworkLazily)
+            drawArtwork();
     }
     if (parent_) {
         auto* w = new ControlWidget(*this, parent_->widget());

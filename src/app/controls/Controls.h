@@ -177,6 +177,9 @@ private:
 class Picture : public Control {
 public:
     Picture(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
+    // Off: every picture draws its artwork when it is made (the pictures
+    // drawn late are checked against that).
+    static inline bool drawArtworkLazily = true;
     const QImage& image() const
     {
         if (!artwork_.isEmpty())

@@ -2,7 +2,11 @@
 
 #include <cstring>
 
-WindowSurface::WindowSurface(int width, int height) : size_(width, height) {}
+WindowSurface::WindowSurface(int width, int height) : size_(width, height)
+{
+    if (!composeLazily)
+        build();
+}
 
 void WindowSurface::resize(int width, int height)
 {
@@ -12,6 +16,8 @@ void WindowSurface::resize(int width, int height)
     base_ = QImage();
     display_ = QImage();
     mask_ = {};
+    if (!composeLazily)
+        build();
 }
 
 void WindowSurface::build()

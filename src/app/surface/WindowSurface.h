@@ -24,6 +24,9 @@ public:
     using Composer = std::function<void(QImage& base, const QRect& area)>;
 
     WindowSurface(int width, int height);
+    // Off: the images are made at once and recomposed at every resize (the
+    // surface composed late is checked against that).
+    static inline bool composeLazily = true;
 
     void setComposer(Composer c) { composer_ = std::move(c); }
     void resize(int width, int height);
