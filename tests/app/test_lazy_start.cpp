@@ -1,11 +1,13 @@
 // What is put off at start (artwork drawn on first show, the surface composed
-// on first use) shows exactly what doing it all at once shows: the same
+// on first use, the text of closed pages laid out when they open) shows exactly what doing it all at once shows: the same
 // window, run through the same steps both ways, pixel for pixel.
 #include "Form.h"
 #include "ScriptPlatform.h"
+#include "art/Artwork.h"
 #include "figures/LandPlot.h"
 #include "figures/PictureFigure.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,12 +23,14 @@ std::vector<Shot> run(bool lazily)
 {
     Picture::drawArtworkLazily = lazily;
     WindowSurface::composeLazily = lazily;
+    Memo::setTextLazily = lazily;
     std::vector<Shot> shots;
     {
         ScriptPlatform platform;
         TForm1 f(platform);
         f.show();
         auto take = [&](const char* step) {
+            QCoreApplication::processEvents(); // as the event loop does before a frame
             shots.push_back({QString::fromUtf8(step), f.surface.display().copy(), f.window().grab().toImage()});
         };
         take("start");
@@ -41,9 +45,11 @@ std::vector<Shot> run(bool lazily)
         take("help page");
         f.m.N8.click();
         take("another help page");
+        EXPECT_EQ(f.w.Memo1.text(), art::helpPage(1)); // never shown, read all the same
     }
     Picture::drawArtworkLazily = true;
     WindowSurface::composeLazily = true;
+    Memo::setTextLazily = true;
     return shots;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -258,11 +259,21 @@ private:
     QWidget* label_ = nullptr;
 };
 
+// A page of text. Text given while the page is not on screen is laid out
+// when it first shows: the help pages are long and most stay closed.
 class Memo : public Control {
 public:
     Memo(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
+    // Off: text goes into the page at once, shown or not (the pages laid out
+    // late are checked against that).
+    static inline bool setTextLazily = true;
     QString text() const;
     void setText(const QString& t);
+    // The page comes on screen: the text put off goes in.
+    void takePendingText();
+
+private:
+    std::optional<QString> pending_;
 };
 
 class Grid : public Control {
