@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLinearGradient>
 
+#include <bitset>
 #include <vector>
 
 namespace art {
@@ -104,6 +105,14 @@ const QList<PictureInfo>& pictures()
     return list;
 }
 
+QSize pictureSize(const QString& name)
+{
+    for (const Entry& e : entries())
+        if (name == QLatin1String(e.info.name))
+            return {e.info.width, e.info.height};
+    return {};
+}
+
 QImage picture(const QString& name)
 {
     static QHash<QString, QImage> cache;
@@ -142,6 +151,12 @@ void keepOffCatalogue(QImage& image, const QList<unsigned> keep)
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                               : QImage::Format_RGB32);
+    // A quick filter first: a colour whose bit is clear is in no catalogue
+    // (most colours of a picture, its anti-aliased edges above all).
+    const auto slot = [](unsigned rgb) { return (rgb ^ (rgb >> 11) ^ (rgb >> 19)) & 4095u; };
+    std::bitset<4096> maybe;
+    for (Color c : catalogueColors())
+        maybe.set(slot(c & 0xFFFFFFu));
     // Pictures have long runs of one colour: the last answer is kept.
     unsigned lastRgb = 0xFFFFFFFFu;
     bool lastMoves = false;
@@ -155,7 +170,7 @@ void keepOffCatalogue(QImage& image, const QList<unsigned> keep)
             const unsigned rgb = px & 0xFFFFFFu;
             if (rgb != lastRgb) {
                 lastRgb = rgb;
-                lastMoves = isCatalogueColor(rgb) && !isKept(rgb, keep);
+                lastMoves = maybe.test(slot(rgb)) && isCatalogueColor(rgb) && !isKept(rgb, keep);
             }
             if (lastMoves)
                 line[x] = (px & 0xFF000000u) | nudged(rgb);
@@ -220,9 +235,10 @@ void flattenAlpha(QImage& image, const QColor& matte, int threshold)
 {
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int mr = matte.red(), mg = matte.green(), mb = matte.blue();
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb px = line[x];
             const int a = qAlpha(px);
             if (a == 255)

@@ -19,6 +19,10 @@ struct PictureInfo {
 // Every picture of the design, in no particular order.
 const QList<PictureInfo>& pictures();
 
+// The size of the picture of that design name, known without drawing it; an
+// empty size for an unknown name.
+QSize pictureSize(const QString& name);
+
 // The picture of that design name, exactly width x height; a null image for
 // an unknown name. Pictures are drawn once and cached.
 QImage picture(const QString& name);

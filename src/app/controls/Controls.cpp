@@ -348,18 +348,29 @@ void Label::setCaption(const QString& c)
 Picture::Picture(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
     : Control(h, r, ControlKind::Picture, name, parent, b, p)
 {
-    if (p.picture_)
-        image_ = art::picture(QString::fromUtf8(p.picture_));
-    if (!image_.isNull() && (b.width() <= 0 || b.height() <= 0))
-        bounds_.setSize(image_.size());
+    if (p.picture_) {
+        artwork_ = QString::fromUtf8(p.picture_);
+        const QSize size = art::pictureSize(artwork_);
+        if (!size.isEmpty() && (b.width() <= 0 || b.height() <= 0))
+            bounds_.setSize(size);
+        if (!drawArtworkLazily)
+            drawArtwork();
+    }
     if (parent_) {
         auto* w = new ControlWidget(*this, parent_->widget());
         setWidget(w);
     }
 }
 
+void Picture::drawArtwork() const
+{
+    image_ = art::picture(artwork_);
+    artwork_.clear();
+}
+
 void Picture::setImage(const QImage& img)
 {
+    artwork_.clear();
     image_ = img;
     opaqueRuns_.clear();
     lookChanged();
@@ -367,6 +378,7 @@ void Picture::setImage(const QImage& img)
 
 void Picture::paint(const std::function<void(Canvas&)>& painter)
 {
+    image();
     if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32)
         image_ = image_.convertToFormat(QImage::Format_RGB32);
     Canvas canvas(&image_);
@@ -378,14 +390,14 @@ void Picture::paint(const std::function<void(Canvas&)>& painter)
 
 Color Picture::pixel(int x, int y) const
 {
-    if (!image_.valid(x, y))
+    if (!image().valid(x, y))
         return NoColor;
     return image_.pixel(x, y) & 0xFFFFFFu;
 }
 
 void Picture::drawInto(QImage& target, const QRect& clip) const
 {
-    if (image_.isNull())
+    if (image().isNull())
         return;
     const QRect r = windowRect();
     const QRect area = r.intersected(clip);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -171,11 +172,21 @@ private:
 };
 
 // A picture: its own image, drawn into the window surface when it lies on
-// the window, or as a widget inside a panel.
+// the window, or as a widget inside a panel. The artwork of the design is
+// drawn when the picture is first shown or read, not when the window is
+// built: many pictures stay hidden for a long time or for good.
 class Picture : public Control {
 public:
     Picture(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
-    const QImage& image() const { return image_; }
+    // Off: every picture draws its artwork when it is made (the pictures
+    // drawn late are checked against that).
+    static inline bool drawArtworkLazily = true;
+    const QImage& image() const
+    {
+        if (!artwork_.isEmpty())
+            drawArtwork();
+        return image_;
+    }
     void setImage(const QImage& img);
     bool stretch() const { return props_.stretch_; }
     // Paint on the picture's own surface; the window shows the change.
@@ -185,7 +196,10 @@ public:
     void drawInto(QImage& target, const QRect& clip) const;
 
 private:
-    QImage image_;
+    void drawArtwork() const;
+    // The image, and the name of the design artwork still to be drawn into it.
+    mutable QImage image_;
+    mutable QString artwork_;
     // For a transparent picture: per row, the [from, to) runs of opaque pixels.
     mutable std::vector<std::vector<std::pair<int, int>>> opaqueRuns_;
 };
@@ -245,11 +259,21 @@ private:
     QWidget* label_ = nullptr;
 };
 
+// A page of text. Text given while the page is not on screen is laid out
+// when it first shows: the help pages are long and most stay closed.
 class Memo : public Control {
 public:
     Memo(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
+    // Off: text goes into the page at once, shown or not (the pages laid out
+    // late are checked against that).
+    static inline bool setTextLazily = true;
     QString text() const;
     void setText(const QString& t);
+    // The page comes on screen: the text put off goes in.
+    void takePendingText();
+
+private:
+    std::optional<QString> pending_;
 };
 
 class Grid : public Control {

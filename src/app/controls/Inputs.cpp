@@ -279,18 +279,41 @@ bool MemoWidget::viewportEvent(QEvent* e)
     return r;
 }
 
+void MemoWidget::showEvent(QShowEvent* e)
+{
+    memo.takePendingText();
+    QPlainTextEdit::showEvent(e);
+}
+
 Memo::Memo(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
     : Control(h, r, ControlKind::Memo, name, parent, b, p)
 {
     auto* w = new MemoWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
-    w->setPlainText(QString::fromUtf8(p.text_ ? p.text_ : ""));
     setColours(w, fontColor_, color_);
     setWidget(w);
+    setText(QString::fromUtf8(p.text_ ? p.text_ : ""));
 }
 
-QString Memo::text() const { return static_cast<QPlainTextEdit*>(widget_)->toPlainText(); }
+QString Memo::text() const
+{
+    return pending_ ? *pending_ : static_cast<QPlainTextEdit*>(widget_)->toPlainText();
+}
 
-void Memo::setText(const QString& t) { static_cast<QPlainTextEdit*>(widget_)->setPlainText(t); }
+void Memo::setText(const QString& t)
+{
+    if (setTextLazily && !widget_->isVisible()) {
+        pending_ = t;
+        return;
+    }
+    pending_.reset();
+    static_cast<QPlainTextEdit*>(widget_)->setPlainText(t);
+}
+
+void Memo::takePendingText()
+{
+    if (auto t = std::exchange(pending_, std::nullopt))
+        static_cast<QPlainTextEdit*>(widget_)->setPlainText(*t);
+}
 
 // ---------------------------------------------------------------- Grid
 

@@ -48,6 +48,7 @@ public:
 
 protected:
     bool viewportEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 };
 
 class GridWidget : public QTableWidget {

@@ -16,16 +16,22 @@
 //   Direct paint is clipped to the client area and never lands under a
 //   visible windowed control (the occluders).
 // - Repainting an area copies the base image back there, erasing direct paint.
+// - The images are made and composed whole on first use, not at each resize:
+//   the window takes its final width while it is being built, and a surface
+//   composed at the width before would only be thrown away.
 class WindowSurface {
 public:
     using Composer = std::function<void(QImage& base, const QRect& area)>;
 
     WindowSurface(int width, int height);
+    // Off: the images are made at once and recomposed at every resize (the
+    // surface composed late is checked against that).
+    static inline bool composeLazily = true;
 
     void setComposer(Composer c) { composer_ = std::move(c); }
     void resize(int width, int height);
-    int width() const { return display_.width(); }
-    int height() const { return display_.height(); }
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
 
     // The graphic controls in `area` changed: rebuild the base there and show it.
     void recompose(const QRect& area);
@@ -42,17 +48,40 @@ public:
     Color readPixel(int x, int y) const;
 
     // Direct paint on the display image.
-    Canvas& canvas() { return canvas_; }
+    Canvas& canvas()
+    {
+        prepare();
+        return canvas_;
+    }
 
-    const QImage& display() const { return display_; }
-    const QImage& base() const { return base_; }
+    const QImage& display() const
+    {
+        prepare();
+        return display_;
+    }
+    const QImage& base() const
+    {
+        prepare();
+        return base_;
+    }
 
     // The area changed on screen since the last call (for the widget's update).
     QRect takeChanged();
 
 private:
     void noteChanged(const QRect& r) { changed_ |= r; }
+    // Makes and composes the images if that is still to be done; until
+    // then there is nothing to recompose or repaint.
+    void prepare() const
+    {
+        if (!prepared_)
+            const_cast<WindowSurface*>(this)->build();
+    }
+    void build();
+    void markOccluders();
 
+    QSize size_;
+    bool prepared_ = false;
     QImage base_;
     QImage display_;
     std::vector<std::uint8_t> mask_;
