@@ -39,6 +39,18 @@ bool hasHandlers(const Control& c)
 // What a pupil can reach: shown, and enabled here and in every parent.
 bool reachable(const Control& c) { return c.showing() && c.effectivelyEnabled() && !leavesTheProgram(c.name()); }
 
+// Whether a pointer at `at` (relative to the control) reaches the control
+// itself, not a page, panel or picture lying over it.
+bool underPointer(TForm1& f, Control& c, QPoint at)
+{
+    if (c.isGraphic()) {
+        const QPoint client = c.windowRect().topLeft() + at;
+        return f.client().childAt(client) == nullptr && f.client().graphicAt(client) == &c;
+    }
+    QWidget* hit = f.window().childAt(c.widget()->mapTo(&f.window(), at));
+    return hit && (hit == c.widget() || c.widget()->isAncestorOf(hit));
+}
+
 double now()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -134,6 +146,9 @@ MonkeyResult Monkey::run()
     roadPressed_ = nullptr;
     while (result.actions < options_.actions) {
         const QString line = nextAction();
+        for (const QString& note : notes_)
+            write(QStringLiteral("# ") + note);
+        notes_.clear();
         write(line);
         watchdog.beginLine(result.actions + 1);
         const double started = now();
@@ -193,6 +208,7 @@ QString Monkey::nextAction()
             road_ = roadMaker_->next();
             roadStep_ = 0;
             ++roads_[road_.name].started;
+            notes_ << QStringLiteral("road: %1").arg(road_.name);
         }
         if (roadStep_ >= 0) {
             const bool glued = roadStep_ < road_.steps.size() && road_.steps[roadStep_].glued;
@@ -213,6 +229,18 @@ QString Monkey::nextRoadStep()
     while (roadStep_ >= 0 && roadStep_ < road_.steps.size()) {
         const RoadStep& step = road_.steps[roadStep_++];
         const QString line = step.make ? step.make() : step.line;
+        if (!playable(line) && !step.glued && closedPages_ < 3) {
+            // A help page left open covers half the window: the pupil
+            // closes it (a click on it) and goes on.
+            for (Control* c : runner_->form().w.registry.all()) {
+                if (c->kind() == ControlKind::Memo && reachable(*c) && c->onClick) {
+                    --roadStep_;
+                    ++closedPages_;
+                    return QStringLiteral("click %1").arg(c->name());
+                }
+            }
+        }
+        closedPages_ = 0;
         if (playable(line)) {
             const QStringList words = line.split(' ');
             if (words[0] == QLatin1String("press"))
@@ -239,6 +267,7 @@ void Monkey::endRoad(const QString& blockedLine)
     if (blockedLine.isEmpty()) {
         ++count.finished;
     } else {
+        notes_ << QStringLiteral("road ends: cannot play: %1").arg(blockedLine);
         // The command and the control are enough to see where roads stop.
         const QStringList words = blockedLine.split(' ');
         ++count.blocked[words.mid(0, 2).join(' ')];
@@ -277,8 +306,17 @@ bool Monkey::playable(const QString& text) const
     if (cmd == QLatin1String("cell")) {
         bool okCol = false, okRow = false;
         const int col = line->words.value(2).toInt(&okCol), row = line->words.value(3).toInt(&okRow);
-        return c->kind() == ControlKind::Grid && okCol && okRow && !static_cast<Grid*>(c)->cellRect(col, row).isEmpty();
+        if (c->kind() != ControlKind::Grid || !okCol || !okRow)
+            return false;
+        const QRect cell = static_cast<Grid*>(c)->cellRect(col, row);
+        return !cell.isEmpty() && underPointer(f, *c, cell.center());
     }
+    // A click or a press is meant for the control, not for what covers it
+    // (a help page over the plane, the error panel over a command).
+    if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick"))
+        return underPointer(f, *c, QPoint(c->width() / 2, c->height() / 2));
+    if (cmd == QLatin1String("press"))
+        return underPointer(f, *c, QPoint(line->words.value(2).toInt(), line->words.value(3).toInt()));
     return true;
 }
 

@@ -73,12 +73,16 @@ private:
         int moves = 0;
     } drag_;
 
+    // Comments for the scenario file, written before the next line: where
+    // a road begins and where one ends early.
+    QStringList notes_;
     HandlerCounts handlers_;
     std::unique_ptr<RoadMaker> roadMaker_;
     Road road_;
     int roadStep_ = -1;               // the next step of road_; -1: no road
     Control* roadPressed_ = nullptr;  // a road's press whose release is still to come
     long roadActions_ = 0;
+    int closedPages_ = 0;             // help pages closed in a row before a road's step
     struct RoadCount {
         long started = 0, finished = 0;
         std::map<QString, long> blocked; // by the line where the road ended
