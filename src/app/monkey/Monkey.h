@@ -28,7 +28,7 @@ struct MonkeyOptions {
     QString scenarioPath;   // where the actions are written
     double hangSeconds = 10; // a handler running longer is a failure
     double slowSeconds = 0;  // report lines that take longer (0: none)
-    double roadChance = 0.05;   // after a random action, the chance that a road begins
+    double roadChance = 0.06;   // after a random action, the chance that a road begins
     double detourChance = 0.08; // within a road, the chance of a random action before a step
 };
 

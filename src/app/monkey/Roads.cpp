@@ -51,12 +51,10 @@ bool RoadMaker::chance(double p) { return std::uniform_real_distribution<double>
 const QStringList& RoadMaker::sensibleFormulas()
 {
     static const QStringList list = {
-        // the first ones the keyboard filter of the first edit lets through
         "x*x",     "sin(x)",   "cos(x)",     "x",        "2",         "1",       "abs(x)",   "x+1",
         "-x",      "0.5*x+1",  "2*cos(3*x)", "4-x*x",    "sin(x)+2",  "x*x-1",   "cos(x)-1", "3-x",
-        "x/2",     "0",
-        // and the ones it does not
-        "x^2",     "x^3",      "x^2-2",      "x^3-x",    "exp(x)",    "arctan(x)", "sqrt(x+5)", "abs(x)-2",
+        "x/2",     "0",        "abs(x)-2",   "x^2",      "x^3",       "x^2-2",   "x^3-x",    "exp(x)",
+        "arctan(x)", "sqrt(x+5)",
     };
     return list;
 }
@@ -199,8 +197,13 @@ void RoadMaker::enterFunctions(Road& r)
             continue;
         }
         if (way == 1 || !keysFor(text)) {
-            if (field == 1 && !typeableInFirstEdit(text))
-                text = sensibleFormulas()[pick(18)];
+            if (field == 1 && !typeableInFirstEdit(text)) {
+                QStringList typeable;
+                for (const QString& f : sensibleFormulas())
+                    if (typeableInFirstEdit(f))
+                        typeable << f;
+                text = typeable[pick(int(typeable.size()))];
+            }
             typeInto(r, edit, text);
             line(r, QStringLiteral("key %1 Enter").arg(edit));
             keyboard = true;
@@ -363,11 +366,11 @@ void RoadMaker::measureCurveFigure(Road& r)
     QList<Method> methods = {{"Label28", "Image9"}, {"Label45", "Image19"}, {"Label18", "Image8"}};
     std::shuffle(methods.begin(), methods.end(), rng_);
     for (const Method& m : methods) {
-        if (!chance(0.85))
+        if (!chance(0.92))
             continue;
         line(r, QStringLiteral("click %1").arg(QLatin1String(m.command)), true);
         knobDrags(r, QLatin1String(m.knob), pick(4));
-        if (chance(0.3))
+        if (chance(0.15))
             resultsWork(r);
     }
     if (chance(0.1))
@@ -386,8 +389,11 @@ Road RoadMaker::curves()
     if (!example || chance(0.3))
         enterRange(r, start, end, example);
     plot(r);
-    if (chance(0.2))
-        line(r, QStringLiteral("click %1").arg(chance(0.5) ? "Label14" : "Label58"), true);
+    if (chance(0.2)) {
+        line(r, QStringLiteral("click Label14"), true);
+        if (chance(0.5))
+            line(r, QStringLiteral("click Label58"), true);
+    }
     enterLimits(r, start, end);
     line(r, QStringLiteral("click Label9"));
     // A figure too tall is refused: back to the left limit.
@@ -406,6 +412,9 @@ Road RoadMaker::solving()
     if (!example || chance(0.3))
         enterRange(r, start, end, example);
     line(r, QStringLiteral("click Image26"));
+    // The matrix solver is offered after the computational one.
+    if (chance(0.8))
+        line(r, QStringLiteral("click Label14"), true);
     for (int i = 1 + pick(4); i > 0; --i) {
         switch (pick(6)) {
         case 0: line(r, QStringLiteral("click Label14"), true); break;
