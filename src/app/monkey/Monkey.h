@@ -5,6 +5,13 @@
 // action as a line of the scenario language before it runs it, so that a
 // failure is replayed with `scenario-run FILE`.
 //
+// Random actions alone seldom get deep (two formulas, a range and limits
+// must all be right before the fill and its methods), so now and then the
+// monkey plays a road (Roads.h): the lines a pupil plays to get there, with
+// random variations, each step only on a control it can reach, random
+// actions mixed in between. Comments in the file mark where roads begin and
+// where one could go no further.
+//
 // A failure is an error box whose text is none of the window's messages, a
 // line the runner rejects, a crash or a sanitizer report (the process dies;
 // the file holds the actions up to the fatal one) and a handler that does
