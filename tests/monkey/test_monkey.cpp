@@ -1,7 +1,9 @@
-// The random-use test's judgement of boxes: the window's own messages pass,
-// anything else is a failure.
+// The random-use test's judgement of boxes (the window's own messages
+// pass, anything else is a failure) and the makings of its roads.
+#include "expr/Parser.h"
 #include "monkey/Monkey.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(Monkey, BoxesThatAreTheWindowsMessages)
@@ -26,6 +28,8 @@ TEST(Monkey, BoxesThatAreTheWindowsMessages)
         {true, "Error parsing expression:\rX+", true},
         {true, "Error parsing expression:\rX+\r2", true},
         {true, "Error parsing expression:\r", true},
+        {true, "Error parsing expression:\rSIN(X\r ", true},
+        {true, "Error parsing expression:\r2X\u0444", true},
         {false, "Допущена ошибка ввода начального значения аргумента.", true},
         {false, "Допущена ошибка ввода конечного значения аргумента.", true},
         {false, "Допущена ошибка левого предела заливки.", true},
@@ -35,6 +39,13 @@ TEST(Monkey, BoxesThatAreTheWindowsMessages)
         {true, "Unknown error", false},
         {true, "TParser internal error", false},
         {true, "Error parsing expression:\rA\rB\rC", false},
+        {true, "Error parsing expression:\rx+", false}, // the compiler holds it in upper case
+        {true, "Error parsing expression:\rX+\rsin(X)", false},
+        {false, "Error parsing expression:\rX+", false},
+        {true, "Floating point underflow", false},
+        {true, "EBadName", false},
+        {true, "std::bad_alloc", false},
+        {true, "'12' is not a valid floating point value\r", false},
         {true, "x is not a valid floating point value", false},
         {true, "Допущена ошибка левого предела заливки.", false},
         {false, "Invalid floating point operation", false},
@@ -44,4 +55,55 @@ TEST(Monkey, BoxesThatAreTheWindowsMessages)
     for (const auto& c : cases)
         EXPECT_EQ(isWindowMessage(c.error, QString::fromUtf8(c.text)), c.allowed)
             << (c.error ? "error box " : "message box ") << c.text;
+}
+
+// The keys of the on-screen keyboards that type a text; "sin(" is one key.
+TEST(Roads, TextsTypedOnTheOnScreenKeys)
+{
+    const struct {
+        const char* text;
+        QStringList keys;
+    } cases[] = {
+        {"x^2+1", {"Label115", "Label129", "Label100"}},
+        {"sqrt(x)", {"Label121", "Label113", "Label104"}},
+        {"2*cos(3*x)", {"Label102", "Label130", "Label116", "Label112", "Label130", "Label113", "Label104"}},
+        {"-4,5", {"Label128", "Label111", "Label135", "Label123"}},
+        {"1/x-Ln(x)", {"Label114", "Label128", "Label119", "Label113", "Label104"}},
+        {"x^x", {"Label113", "Label110", "Label113"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto keys = RoadMaker::keysFor(QString::fromUtf8(c.text));
+        ASSERT_TRUE(keys.has_value()) << c.text;
+        EXPECT_EQ(*keys, c.keys) << c.text;
+    }
+    // no key for ".", "e" or a blank
+    for (const char* text : {"0.5*x", "exp(x)", "x DIV 2"})
+        EXPECT_FALSE(RoadMaker::keysFor(QString::fromUtf8(text)).has_value()) << text;
+    // the keyboard filter of the first function's edit
+    EXPECT_TRUE(RoadMaker::typeableInFirstEdit(QStringLiteral("0.5*x+abs(x)-sin(x)/cos(x)")));
+    EXPECT_FALSE(RoadMaker::typeableInFirstEdit(QStringLiteral("x^2")));
+    EXPECT_FALSE(RoadMaker::typeableInFirstEdit(QStringLiteral("exp(x)")));
+}
+
+// A road means to get far with its sensible formulas: each compiles and has
+// a value everywhere on the screen, at every step the plot tabulates.
+TEST(Roads, SensibleFormulasHoldOverTheWholeScreen)
+{
+    int typeable = 0;
+    for (const QString& f : RoadMaker::sensibleFormulas()) {
+        TParser p;
+        ASSERT_NO_THROW(p.setExpression(f.toStdString())) << qPrintable(f);
+        for (int k = -5000; k <= 5000; ++k) {
+            p.assignVariable("x", k / 1000.0);
+            double v = 0;
+            ASSERT_NO_THROW(v = p.value()) << qPrintable(f) << " at " << k / 1000.0;
+            ASSERT_TRUE(std::isfinite(v)) << qPrintable(f) << " at " << k / 1000.0;
+        }
+        typeable += RoadMaker::typeableInFirstEdit(f);
+    }
+    EXPECT_GE(typeable, 10);
+    // and the awkward ones hold none of them
+    for (const QString& f : RoadMaker::awkwardFormulas())
+        EXPECT_FALSE(RoadMaker::sensibleFormulas().contains(f)) << qPrintable(f);
 }

@@ -21,6 +21,15 @@ void setColours(QWidget* w, Color text, Color base)
     w->setPalette(pal);
 }
 
+// The scroll bars of a page, grid or list (a grid's hidden headers have
+// theirs too) are widgets of their own, each with the toolkit's own menu on
+// a right click, in English and modal: the window shows none.
+void noScrollBarMenus(QWidget* w)
+{
+    for (QScrollBar* bar : w->findChildren<QScrollBar*>())
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
 // The key code the platform reports on key down.
 int keyCode(const QKeyEvent* e)
 {
@@ -264,6 +273,7 @@ void LabeledEdit::setCaption(const QString& c)
 MemoWidget::MemoWidget(Memo& m, QWidget* parent) : QPlainTextEdit(parent), memo(m)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
+    noScrollBarMenus(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(3);
@@ -325,6 +335,7 @@ GridWidget::GridWidget(Grid& g, QWidget* parent) : QTableWidget(parent), grid(g)
     verticalHeader()->setMinimumSectionSize(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
+    noScrollBarMenus(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
@@ -495,6 +506,7 @@ ListBox::ListBox(ControlHost& h, ControlRegistry& r, const char* name, const cha
     if (!p.border_)
         w->setFrameShape(QFrame::NoFrame);
     w->setContextMenuPolicy(Qt::NoContextMenu);
+    noScrollBarMenus(w);
     setColours(w, fontColor_, color_);
     QObject::connect(w, &QListWidget::itemClicked, w, [this, w](QListWidgetItem* it) {
         userSelected(w->row(it));

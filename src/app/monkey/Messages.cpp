@@ -39,9 +39,9 @@ bool isWindowMessage(bool errorBox, const QString& text)
                            QRegularExpression::DotMatchesEverythingOption),
         QRegularExpression(QStringLiteral("\\A'.*' is not a valid integer value\\z"),
                            QRegularExpression::DotMatchesEverythingOption),
-        // a formula that has none of the forms: one text or two, each on its line
-        QRegularExpression(QStringLiteral("\\AError parsing expression:\\r[^\\r]*(\\r[^\\r]*)?\\z"),
-                           QRegularExpression::DotMatchesEverythingOption),
+        // a formula that has none of the forms: one text or two, each on its
+        // line, as the compiler holds them (its Latin letters in upper case)
+        QRegularExpression(QStringLiteral("\\AError parsing expression:\\r[^\\ra-z]*(\\r[^\\ra-z]*)?\\z")),
     };
     for (const auto& p : patterns)
         if (p.match(text).hasMatch())

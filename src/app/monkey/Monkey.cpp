@@ -39,6 +39,18 @@ bool hasHandlers(const Control& c)
 // What a pupil can reach: shown, and enabled here and in every parent.
 bool reachable(const Control& c) { return c.showing() && c.effectivelyEnabled() && !leavesTheProgram(c.name()); }
 
+// Whether a pointer at `at` (relative to the control) reaches the control
+// itself, not a page, panel or picture lying over it.
+bool underPointer(TForm1& f, Control& c, QPoint at)
+{
+    if (c.isGraphic()) {
+        const QPoint client = c.windowRect().topLeft() + at;
+        return f.client().childAt(client) == nullptr && f.client().graphicAt(client) == &c;
+    }
+    QWidget* hit = f.window().childAt(c.widget()->mapTo(&f.window(), at));
+    return hit && (hit == c.widget() || c.widget()->isAncestorOf(hit));
+}
+
 double now()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -127,9 +139,16 @@ MonkeyResult Monkey::run()
     Watchdog watchdog(options_.hangSeconds, options_.seed);
     runner.open();
     runner.form().handlerWatch = [&watchdog](bool running) { watchdog.handler(running); };
+    handlers_.attach(runner.form());
+    roadMaker_ = std::make_unique<RoadMaker>(runner.form(), rng_);
     drag_ = {};
+    roadStep_ = -1;
+    roadPressed_ = nullptr;
     while (result.actions < options_.actions) {
         const QString line = nextAction();
+        for (const QString& note : notes_)
+            write(QStringLiteral("# ") + note);
+        notes_.clear();
         write(line);
         watchdog.beginLine(result.actions + 1);
         const double started = now();
@@ -171,6 +190,9 @@ MonkeyResult Monkey::run()
             break;
         }
     }
+    result.roadActions = roadActions_;
+    result.stats = stats();
+    roadMaker_.reset();
     runner.close();
     runner_ = nullptr;
     return result;
@@ -178,8 +200,144 @@ MonkeyResult Monkey::run()
 
 QString Monkey::nextAction()
 {
-    TForm1& f = runner_->form();
     // A drag goes on over several actions: moves, then the release.
+    if (!drag_.control) {
+        // A road, once begun, is played step by step, now and then with a
+        // random action before a step (never inside a drag of its own).
+        if (roadStep_ < 0 && chance(options_.roadChance)) {
+            road_ = roadMaker_->next();
+            roadStep_ = 0;
+            ++roads_[road_.name].started;
+            notes_ << QStringLiteral("road: %1").arg(road_.name);
+        }
+        if (roadStep_ >= 0) {
+            const bool glued = roadStep_ < road_.steps.size() && road_.steps[roadStep_].glued;
+            if (glued || !chance(options_.detourChance)) {
+                const QString step = nextRoadStep();
+                if (!step.isEmpty()) {
+                    ++roadActions_;
+                    return step;
+                }
+            }
+        }
+    }
+    return randomAction();
+}
+
+QString Monkey::nextRoadStep()
+{
+    while (roadStep_ >= 0 && roadStep_ < road_.steps.size()) {
+        const RoadStep& step = road_.steps[roadStep_++];
+        const QString line = step.make ? step.make() : step.line;
+        if (!playable(line) && !step.glued && closedPages_ < 3) {
+            // A help page left open covers half the window: the pupil
+            // closes it (a click on it) and goes on.
+            for (Control* c : runner_->form().w.registry.all()) {
+                if (c->kind() == ControlKind::Memo && reachable(*c) && c->onClick) {
+                    --roadStep_;
+                    ++closedPages_;
+                    return QStringLiteral("click %1").arg(c->name());
+                }
+            }
+        }
+        closedPages_ = 0;
+        if (playable(line)) {
+            const QStringList words = line.split(' ');
+            if (words[0] == QLatin1String("press"))
+                roadPressed_ = runner_->form().w.find(words[1]);
+            else if (words[0] == QLatin1String("release"))
+                roadPressed_ = nullptr;
+            return line;
+        }
+        if (!step.optional) {
+            endRoad(line.isEmpty() ? QStringLiteral("(nothing to do)") : line);
+            return QString();
+        }
+        // An optional step left out takes its drag with it.
+        while (roadStep_ < road_.steps.size() && road_.steps[roadStep_].glued)
+            ++roadStep_;
+    }
+    endRoad(QString());
+    return QString();
+}
+
+void Monkey::endRoad(const QString& blockedLine)
+{
+    RoadCount& count = roads_[road_.name];
+    if (blockedLine.isEmpty()) {
+        ++count.finished;
+    } else {
+        notes_ << QStringLiteral("road ends: cannot play: %1").arg(blockedLine);
+        // The command and the control are enough to see where roads stop.
+        const QStringList words = blockedLine.split(' ');
+        ++count.blocked[words.mid(0, 2).join(' ')];
+    }
+    roadStep_ = -1;
+    // A road that ends with the button down lets it up like a random drag.
+    if (roadPressed_)
+        drag_ = {roadPressed_, 0};
+    roadPressed_ = nullptr;
+}
+
+bool Monkey::playable(const QString& text) const
+{
+    if (text.isEmpty())
+        return false;
+    QString error;
+    const auto line = splitLine(text, 0, error);
+    if (!line || line->words.size() < 2)
+        return false;
+    TForm1& f = runner_->form();
+    const QString& cmd = line->words[0];
+    if (cmd == QLatin1String("tick")) {
+        const Timer* timer = f.t.find(line->words[1]);
+        return timer && timer->enabled();
+    }
+    if (cmd == QLatin1String("menu")) {
+        const MenuItem* item = f.m.find(line->words[1]);
+        return item && item->enabled() && !leavesTheProgram(item->name());
+    }
+    Control* c = f.w.find(line->words[1]);
+    if (!c || !reachable(*c))
+        return false;
+    if (cmd == QLatin1String("select"))
+        return c->kind() == ControlKind::ComboBox && line->words.size() >= 3 &&
+               static_cast<ComboBox*>(c)->items().contains(line->words[2]);
+    if (cmd == QLatin1String("cell")) {
+        bool okCol = false, okRow = false;
+        const int col = line->words.value(2).toInt(&okCol), row = line->words.value(3).toInt(&okRow);
+        if (c->kind() != ControlKind::Grid || !okCol || !okRow)
+            return false;
+        const QRect cell = static_cast<Grid*>(c)->cellRect(col, row);
+        return !cell.isEmpty() && underPointer(f, *c, cell.center());
+    }
+    // A click or a press is meant for the control, not for what covers it
+    // (a help page over the plane, the error panel over a command).
+    if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick"))
+        return underPointer(f, *c, QPoint(c->width() / 2, c->height() / 2));
+    if (cmd == QLatin1String("press"))
+        return underPointer(f, *c, QPoint(line->words.value(2).toInt(), line->words.value(3).toInt()));
+    return true;
+}
+
+QStringList Monkey::stats() const
+{
+    QStringList out;
+    for (const QString& l : handlers_.lines())
+        out << QStringLiteral("handler ") + l;
+    for (const auto& [name, count] : roads_) {
+        QString kind = name;
+        kind.replace(' ', '-');
+        out << QStringLiteral("road %1 %2 %3").arg(kind).arg(count.started).arg(count.finished);
+        for (const auto& [where, times] : count.blocked)
+            out << QStringLiteral("road-end %1 %2 %3").arg(kind, QString(where).replace(' ', '-')).arg(times);
+    }
+    return out;
+}
+
+QString Monkey::randomAction()
+{
+    TForm1& f = runner_->form();
     if (drag_.control) {
         Control* c = drag_.control;
         if (!reachable(*c)) {

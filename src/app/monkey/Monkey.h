@@ -5,13 +5,25 @@
 // action as a line of the scenario language before it runs it, so that a
 // failure is replayed with `scenario-run FILE`.
 //
+// Random actions alone seldom get deep (two formulas, a range and limits
+// must all be right before the fill and its methods), so now and then the
+// monkey plays a road (Roads.h): the lines a pupil plays to get there, with
+// random variations, each step only on a control it can reach, random
+// actions mixed in between. Comments in the file mark where roads begin and
+// where one could go no further.
+//
 // A failure is an error box whose text is none of the window's messages, a
 // line the runner rejects, a crash or a sanitizer report (the process dies;
 // the file holds the actions up to the fatal one) and a handler that does
 // not return within the time allowed (a watchdog ends the process).
+#include "HandlerCounts.h"
+#include "Roads.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <random>
 
 class Runner;
@@ -23,11 +35,19 @@ struct MonkeyOptions {
     QString scenarioPath;   // where the actions are written
     double hangSeconds = 10; // a handler running longer is a failure
     double slowSeconds = 0;  // report lines that take longer (0: none)
+    double roadChance = 0.06;   // after a random action, the chance that a road begins
+    double detourChance = 0.08; // within a road, the chance of a random action before a step
 };
 
 struct MonkeyResult {
     long actions = 0;
+    long roadActions = 0;   // of them, steps of roads
     QString failure;        // empty when the run passed
+    // What the run reached: "handler NAME EVENT RUNS FINISHED" for every
+    // handler that ran, "road KIND STARTED FINISHED" for every kind of road,
+    // "road-end KIND LINE TIMES" for the steps where roads could go no
+    // further (the command and control of the line).
+    QStringList stats;
 };
 
 class Monkey {
@@ -38,6 +58,15 @@ public:
 private:
     // The next action as a line of the scenario language.
     QString nextAction();
+    QString randomAction();
+    // The next step of the road being played, or an empty text when the
+    // road has ended (finished, or a step could not be played).
+    QString nextRoadStep();
+    void endRoad(const QString& blockedLine);
+    // Whether a pupil could play the line now: its control shown and
+    // enabled, its menu item enabled, its timer running.
+    bool playable(const QString& line) const;
+    QStringList stats() const;
     QString randomText();
     int pick(int n); // 0 .. n-1
     bool chance(double p);
@@ -50,6 +79,22 @@ private:
         Control* control = nullptr;
         int moves = 0;
     } drag_;
+
+    // Comments for the scenario file, written before the next line: where
+    // a road begins and where one ends early.
+    QStringList notes_;
+    HandlerCounts handlers_;
+    std::unique_ptr<RoadMaker> roadMaker_;
+    Road road_;
+    int roadStep_ = -1;               // the next step of road_; -1: no road
+    Control* roadPressed_ = nullptr;  // a road's press whose release is still to come
+    long roadActions_ = 0;
+    int closedPages_ = 0;             // help pages closed in a row before a road's step
+    struct RoadCount {
+        long started = 0, finished = 0;
+        std::map<QString, long> blocked; // by the line where the road ended
+    };
+    std::map<QString, RoadCount> roads_;
 };
 
 // Whether an error box or a message box with this text is one the window

@@ -1,8 +1,12 @@
-// monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep]
+// monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] [--stats]
+//        [--roads CHANCE]
 // The random-use test of the whole window (see Monkey.h). Prints one line
 // with the count of actions and the rate; exits 0 when the run passed, 1 on
 // a failure (the scenario file then holds the actions up to it), 3 when a
 // handler hung. Without --keep the file is removed after a run that passed.
+// --stats then prints how often each handler ran and how the roads went
+// (see MonkeyResult::stats); --roads sets the chance that a road begins
+// after a random action (0: random actions only).
 #include "Headless.h"
 #include "Monkey.h"
 #include "QtPlatform.h"
@@ -18,7 +22,7 @@
 int main(int argc, char** argv)
 {
     MonkeyOptions options;
-    bool keep = false;
+    bool keep = false, stats = false;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--seed") && more)
@@ -31,10 +35,15 @@ int main(int argc, char** argv)
             options.hangSeconds = std::strtod(argv[++i], nullptr);
         else if (!std::strcmp(argv[i], "--slow") && more)
             options.slowSeconds = std::strtod(argv[++i], nullptr);
+        else if (!std::strcmp(argv[i], "--roads") && more)
+            options.roadChance = std::strtod(argv[++i], nullptr);
         else if (!std::strcmp(argv[i], "--keep"))
             keep = true;
+        else if (!std::strcmp(argv[i], "--stats"))
+            stats = true;
         else {
-            std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep]\n");
+            std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] "
+                                 "[--stats] [--roads CHANCE]\n");
             return 2;
         }
     }
@@ -63,6 +72,13 @@ int main(int argc, char** argv)
     std::printf("monkey: seed %llu: %ld actions in %.1f s (%.0f actions/s), %d failure%s\n",
                 (unsigned long long)options.seed, result.actions, seconds, seconds > 0 ? result.actions / seconds : 0.0,
                 result.failure.isEmpty() ? 0 : 1, result.failure.isEmpty() ? "s" : "");
+    if (stats) {
+        std::printf("monkey: seed %llu: %ld of the actions were steps of roads\n", (unsigned long long)options.seed,
+                    result.roadActions);
+        for (const QString& line : result.stats)
+            std::printf("monkey: %s\n", qPrintable(line));
+    }
+    std::fflush(stdout);
     if (!result.failure.isEmpty()) {
         std::printf("monkey: seed %llu: failure after %ld actions: %s\nmonkey: the actions are in %s\n",
                     (unsigned long long)options.seed, result.actions, qPrintable(result.failure),

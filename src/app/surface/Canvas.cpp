@@ -20,6 +20,25 @@ bool inEllipse(int x, int y, int l, int t, int r, int b)
 
 bool inBox(int x, int y, int l, int t, int r, int b) { return x >= l && x < r && y >= t && y < b; }
 
+// For a line along one axis at `fixed`, walking from `from` to `to`: false
+// when it never comes within [lo, hi] of the image on either axis; else
+// moves `from` up to the edge of that range if it starts beyond it.
+bool reach(int fixed, long long fixedLo, long long fixedHi, int& from, int to, long long lo, long long hi)
+{
+    if (fixed < fixedLo || fixed > fixedHi)
+        return false;
+    if (from < lo) {
+        if (to <= lo)
+            return false;
+        from = int(lo);
+    } else if (from > hi) {
+        if (to >= hi)
+            return false;
+        from = int(hi);
+    }
+    return true;
+}
+
 } // namespace
 
 Canvas::Canvas(QImage* image, const std::vector<std::uint8_t>* mask) { attach(image, mask); }
@@ -78,6 +97,14 @@ void Canvas::lineTo(int x2, int y2)
     long long err = dx + dy;
     // Far outside the image nothing can be painted; stop walking there.
     const long long margin = width + 2;
+    // A vertical or horizontal line (fill lines, segments and chords are
+    // vertical) can begin a hundred thousand pixels away, where a function
+    // value is huge; it steps along one axis only, so its walk may start
+    // where it comes within reach of the image, with the same pixels.
+    if (x == x2 && !reach(x, -margin, w_ + margin, y, y2, -margin, h_ + margin))
+        return;
+    if (y == y2 && !reach(y, -margin, h_ + margin, x, x2, -margin, w_ + margin))
+        return;
     for (;;) {
         const bool atEnd = x == x2 && y == y2;
         if (atEnd && width == 1)
