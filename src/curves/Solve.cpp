@@ -40,7 +40,11 @@ void Curves::Label14Click()
 {
     w.Label58.show();
     const OwnValues own = PlotForSolving(false);
-    for (Control* c : std::initializer_list<Control*>{&w.Image26, &w.Panel14, &w.Panel9, &w.Panel15, &w.ListBox4})
+    // The point-matrix measurement hides "+" so that no dots land on the
+    // figure it counts; a new solve repaints the plane, so both point-size
+    // buttons are offered again.
+    for (Control* c : std::initializer_list<Control*>{&w.Image26, &w.Panel14, &w.Panel9, &w.Panel15, &w.Label41,
+                                                      &w.ListBox4})
         c->show();
     w.ListBox4.clear();
 
@@ -80,8 +84,8 @@ void Curves::Label14Click()
 void Curves::Label58Click()
 {
     PlotForSolving(false);
-    for (Control* c : std::initializer_list<Control*>{&w.Panel9, &w.Panel15, &w.Panel14, &w.Image26, &w.Edit5,
-                                                      &w.Edit6, &w.ListBox4})
+    for (Control* c : std::initializer_list<Control*>{&w.Panel9, &w.Panel15, &w.Label41, &w.Panel14, &w.Image26,
+                                                      &w.Edit5, &w.Edit6, &w.ListBox4})
         c->show();
     w.ListBox4.clear();
 
