@@ -21,11 +21,12 @@ void setColours(QWidget* w, Color text, Color base)
     w->setPalette(pal);
 }
 
-// The scroll bars of a page, grid or list (a grid's hidden headers have
-// theirs too) are widgets of their own, each with the toolkit's own menu on
-// a right click, in English and modal: the window shows none.
-void noScrollBarMenus(QWidget* w)
+// A page, grid or list shows no menu of the toolkit on a right click (in
+// English and modal), neither over itself nor over its scroll bars, which
+// are widgets of their own (a grid's hidden headers have theirs too).
+void noMenus(QWidget* w)
 {
+    w->setContextMenuPolicy(Qt::NoContextMenu);
     for (QScrollBar* bar : w->findChildren<QScrollBar*>())
         bar->setContextMenuPolicy(Qt::NoContextMenu);
 }
@@ -272,8 +273,7 @@ void LabeledEdit::setCaption(const QString& c)
 
 MemoWidget::MemoWidget(Memo& m, QWidget* parent) : QPlainTextEdit(parent), memo(m)
 {
-    setContextMenuPolicy(Qt::NoContextMenu);
-    noScrollBarMenus(this);
+    noMenus(this);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(3);
@@ -334,8 +334,7 @@ GridWidget::GridWidget(Grid& g, QWidget* parent) : QTableWidget(parent), grid(g)
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    noScrollBarMenus(this);
+    noMenus(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
@@ -505,8 +504,7 @@ ListBox::ListBox(ControlHost& h, ControlRegistry& r, const char* name, const cha
     auto* w = new QListWidget(parent_ ? parent_->widget() : h.clientWidget());
     if (!p.border_)
         w->setFrameShape(QFrame::NoFrame);
-    w->setContextMenuPolicy(Qt::NoContextMenu);
-    noScrollBarMenus(w);
+    noMenus(w);
     setColours(w, fontColor_, color_);
     QObject::connect(w, &QListWidget::itemClicked, w, [this, w](QListWidgetItem* it) {
         userSelected(w->row(it));
