@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QLinearGradient>
 
-#include <bitset>
 #include <vector>
 
 namespace art {
@@ -151,12 +150,6 @@ void keepOffCatalogue(QImage& image, const QList<unsigned> keep)
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
                                                               : QImage::Format_RGB32);
-    // A quick filter first: a colour whose bit is clear is in no catalogue
-    // (most colours of a picture, its anti-aliased edges above all).
-    const auto slot = [](unsigned rgb) { return (rgb ^ (rgb >> 11) ^ (rgb >> 19)) & 4095u; };
-    std::bitset<4096> maybe;
-    for (Color c : catalogueColors())
-        maybe.set(slot(c & 0xFFFFFFu));
     // Pictures have long runs of one colour: the last answer is kept.
     unsigned lastRgb = 0xFFFFFFFFu;
     bool lastMoves = false;
@@ -170,7 +163,7 @@ void keepOffCatalogue(QImage& image, const QList<unsigned> keep)
             const unsigned rgb = px & 0xFFFFFFu;
             if (rgb != lastRgb) {
                 lastRgb = rgb;
-                lastMoves = maybe.test(slot(rgb)) && isCatalogueColor(rgb) && !isKept(rgb, keep);
+                lastMoves = isCatalogueColor(rgb) && !isKept(rgb, keep);
             }
             if (lastMoves)
                 line[x] = (px & 0xFF000000u) | nudged(rgb);

@@ -1,6 +1,7 @@
 #include "FigureKind.h"
 
 #include <algorithm>
+#include <bitset>
 
 const std::vector<FigureKind>& figureKinds()
 {
@@ -51,6 +52,18 @@ const std::vector<Color>& catalogueColors()
 
 bool isCatalogueColor(Color c)
 {
+    // A quick filter first: a colour whose bit is clear is in no catalogue,
+    // which is the answer for most colours of a picture (its anti-aliased
+    // edges above all) when the artwork is finished pixel by pixel.
+    const auto slot = [](Color rgb) { return (rgb ^ (rgb >> 11) ^ (rgb >> 19)) & 4095u; };
+    static const std::bitset<4096> maybe = [&] {
+        std::bitset<4096> b;
+        for (Color x : catalogueColors())
+            b.set(slot(x));
+        return b;
+    }();
+    if (!maybe.test(slot(c)))
+        return false;
     const auto& all = catalogueColors();
     return std::find(all.begin(), all.end(), c) != all.end();
 }
