@@ -179,14 +179,15 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Panel, Panel9, Form1, 310, 206, 356, 152, P().hidden().bg(sys::MoneyGreen))                                  \
     X(Label, Label8, Panel9, 8, 2, 0, 0, P().hidden().fg(dc::Purple))                                              \
     X(Grid, StringGrid1, Panel9, 6, 30, 328, 92,                                                                   \
-      P().grid(2, 4, 200, 26).fixed(0, 0).bg(sys::Cream).fg(dc::Navy).font("MS Sans Serif", 13))                  \
+      P().grid(2, 4, 200, 22).widths({130, 192}).fixed(0, 0).bg(sys::Cream).fg(dc::Navy)                          \
+          .font("MS Sans Serif", 13))                                                                              \
     X(Label, Label21, Panel9, 15, 126, 290, 23,                                                                    \
       P().cap("Вычислить среднее значение площади  ").hidden().bg(sys::SkyBlue).fg(dc::Purple).center())          \
     /* results table */                                                                                            \
     X(Panel, Panel8, Form1, 42, 363, 594, 278, P().hidden().bg(sys::MoneyGreen))                                   \
     X(Grid, Sg, Panel8, 4, 3, 586, 46,                                                                             \
-      P().hidden().grid(6, 2, 120, 21).fixed(0, 0).editable().vscroll().bg(sys::Window).fg(dc::Navy)              \
-          .font("MS Sans Serif", 13))                                                                              \
+      P().hidden().grid(6, 2, 120, 21).widths({30, 116, 119, 100, 97, 104}).headerFont(11).fixed(0, 0).editable() \
+          .vscroll().bg(sys::Window).fg(dc::Navy).font("MS Sans Serif", 13))                                       \
     X(ListBox, ListBox2, Panel8, 19, 186, 616, 13, P().noBorder().bg(sys::MoneyGreen).fg(dc::Navy))                \
     X(Label, Label43, Panel8, 122, 199, 397, 35,                                                                   \
       P().hidden().wrap().center().fg(dc::Purple)                                                                  \

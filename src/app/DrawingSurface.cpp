@@ -23,6 +23,9 @@ Pen& DrawingSurface::pen() { return f_.surface.canvas().pen; }
 Brush& DrawingSurface::brush() { return f_.surface.canvas().brush; }
 
 Color DrawingSurface::ReadPixel(int x, int y) const { return f_.surface.readPixel(x, y); }
+Color DrawingSurface::ReadDrawing(int x, int y) const { return f_.surface.readDrawing(x, y); }
+int DrawingSurface::DrawingWidth() const { return f_.surface.drawingWidth(); }
+int DrawingSurface::DrawingHeight() const { return f_.surface.drawingHeight(); }
 void DrawingSurface::SetPixel(int x, int y, Color c) { f_.surface.canvas().setPixel(x, y, c); }
 void DrawingSurface::MoveTo(int x, int y) { f_.surface.canvas().moveTo(x, y); }
 void DrawingSurface::LineTo(int x, int y) { f_.surface.canvas().lineTo(x, y); }

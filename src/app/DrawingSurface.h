@@ -17,7 +17,14 @@ public:
     Pen& pen();
     Brush& brush();
 
+    // What the screen shows at a window pixel (NoColor outside the client
+    // area and under windowed controls).
     Color ReadPixel(int x, int y) const;
+    // What is drawn at a window pixel, whatever covers it on screen and below
+    // the window's edge too: what the counting methods read.
+    Color ReadDrawing(int x, int y) const;
+    int DrawingWidth() const;
+    int DrawingHeight() const;
     void SetPixel(int x, int y, Color c);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

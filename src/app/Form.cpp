@@ -26,6 +26,10 @@
 namespace {
 constexpr int DesignClientWidth = 1082;
 constexpr int ClientHeight = 717;
+// The drawing reaches below the client area: the largest base (500 pixels
+// across, size 5) slides down until its top is 250 pixels below the plane
+// centre (y 278), so its lower edge lies at y 1028, far below the window's.
+constexpr int DrawingHeight = 1040;
 constexpr QPoint WindowPosition = DesignWindowPlace; // (118, 136)
 } // namespace
 
@@ -109,7 +113,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
 // ---------------------------------------------------------------- TForm1
 
 TForm1::TForm1(Platform& p)
-    : platform(p), surface(DesignClientWidth, ClientHeight), window_(std::make_unique<MainWindow>(*this)),
+    : platform(p), surface(DesignClientWidth, ClientHeight, DrawingHeight), window_(std::make_unique<MainWindow>(*this)),
       client_(new ClientArea(*this)), controls_(std::make_unique<Controls>(*this)), w(*controls_), t(p, *this),
       m(*this), d(*this), Parser1([this] { return NextRandom(s); }), Parser2([this] { return NextRandom(s); })
 {

@@ -1,5 +1,6 @@
 #include "Shell.h"
 #include "art/Artwork.h"
+#include "state/KindGeometry.h"
 #include "state/Numbers.h"
 
 const char* const AuthorNameSetting = "Мастерская «Школьная геометрия»";
@@ -76,7 +77,7 @@ void Shell::Timer4Timer() { blink(w.Label134); }
 void Shell::Timer5Timer()
 {
     w.Shape5.setTop(w.Shape5.top() + 7);
-    const int stop = RoundInt(s.PlaneCentreY + 50 * s.BoxTop);
+    const int stop = geometry::BaseStopLine(s.PlaneCentreY, s.BoxTop);
     if (w.Shape5.top() > stop)
         w.Shape5.setTop(stop);
 }

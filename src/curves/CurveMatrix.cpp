@@ -40,8 +40,7 @@ void Curves::CurveFigureSteps()
     PaintGraph(1, start, n, false);
     PaintGraph(2, start, n, false);
 
-    // The base covers the old figure and every mark in the box; its outline
-    // takes the pen's colour as the last drawing left it.
+    // The base covers the old figure and every mark in the box.
     PaintBase();
 
     // The figure over it, from the fill lines of the last plot, between the
@@ -51,6 +50,8 @@ void Curves::CurveFigureSteps()
         refuse();
     s.FillLeft = LimitIndex(left);
     s.FillRight = LimitIndex(right);
+    if (RegionRefused())
+        refuse();
     DrawFillLines();
 
     w.Label9.show();

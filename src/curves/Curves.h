@@ -89,10 +89,13 @@ public:
     // read), refused as the fill refuses them; when accepted, the fill lines
     // between them drawn again. False when refused.
     bool RedrawFillAtFieldLimits();
-    // The base over the box BoxLeft .. BoxRight x BoxBottom .. BoxTop: brush
-    // in the base colour, pen one pixel wide in the colour the last drawing
-    // left (normally the figure colour of the fill lines). A box far beyond
-    // the window paints no further than just outside it.
+    // A region between the fill limits (FillLeft .. FillRight) that leaves
+    // the plane is refused as the fill refuses it, for the commands that
+    // count what the plane shows. True when refused.
+    bool RegionRefused();
+    // The base over the box BoxLeft .. BoxRight x BoxBottom .. BoxTop, the
+    // rectangle curves::BaseRectangle, wholly in the base colour (its
+    // outline one pixel wide included).
     void PaintBase();
     // The random search of the region's height between the limits `left`
     // and `right` (SampleRegion), with the box, `RegionWidth`,
@@ -108,6 +111,8 @@ private:
     bool LimitsRefused(double start, double end, double left, double right);
 
     void RefuseEndBeyondScreen();
+    // The fill's refusal of limits between which a graph leaves the plane.
+    void RefuseRegionOffPlane();
 
     void CompileFormulas();
     // Tabulates from `start` over n points and paints both graphs, the

@@ -1,6 +1,7 @@
 // Filling the region between the graphs: the random search for its height,
 // the fill lines in the figure colour and the base rectangle around it.
 #include "Curves.h"
+#include "Region.h"
 #include "entry/Entry.h"
 #include "measure/Readouts.h"
 #include "state/FigureKind.h"
@@ -86,16 +87,24 @@ bool Curves::RedrawFillAtFieldLimits()
     return true;
 }
 
+bool Curves::RegionRefused()
+{
+    if (!RegionLeavesPlane(s))
+        return false;
+    RefuseRegionOffPlane();
+    return true;
+}
+
+// The outline is base as well: it is drawn in the base colour, whatever the
+// last drawing left on the pen, so that a count never takes it for the
+// figure or for nothing.
 void Curves::PaintBase()
 {
-    // A window coordinate of the base; a box far beyond the window (after a
-    // refused fill) paints no further than just outside it.
-    auto window = [](double v) { return int(std::clamp<std::int64_t>(Round(v), -100000, 100000)); };
-    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    const QRect base = BaseRectangle(s);
     d.pen().width = 1;
+    d.pen().color = colors::Base;
     d.brush().color = colors::Base;
-    d.Rectangle(window(50 * s.BoxLeft + cx), window(cy - 50 * s.BoxBottom), window(50 * s.BoxRight + cx),
-                window(cy - 50 * s.BoxTop));
+    d.Rectangle(base.left(), base.top(), base.right() + 1, base.bottom() + 1);
 }
 
 void Curves::SampleBox(double left, double right, SampleSeed seed)
@@ -106,6 +115,17 @@ void Curves::SampleBox(double left, double right, SampleSeed seed)
     s.FigureSize = std::fabs(s.BoxLeft);
     SampleRegion(s, f.Parser1, f.Parser2, seed);
     s.RegionHeight = s.BoxTop - s.BoxBottom;
+}
+
+// Between the limits a graph leaves the plane: what the plane shows of the
+// region is not all of it, so none of the methods is offered, and the
+// limits are to be chosen again.
+void Curves::RefuseRegionOffPlane()
+{
+    f.entry->ShowInputError(QString::fromUtf8(entrytext::RegionOffPlane));
+    for (Control* c : std::initializer_list<Control*>{&w.Label18, &w.Label45, &w.Label28, &w.Label9})
+        c->hide();
+    w.Label16.show(); // "Уменьшить горизонтальные границы фигуры"
 }
 
 void Curves::Label9Click()
@@ -144,6 +164,8 @@ void Curves::Label9Click()
         return;
     }
     w.Label16.hide();
+    if (RegionRefused())
+        return;
 
     // The limits as the fields hold them now (events ran during the
     // repaint); ones the fill lines cannot serve are refused.

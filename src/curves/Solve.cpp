@@ -99,11 +99,11 @@ void Curves::Label58Click()
         d.Rectangle(847 + bar, 535, 848 + bar, 552);
         for (int c = -350; c <= 350; ++c) {
             const int X = cx + c, Y = cy + r;
-            const Color here = d.ReadPixel(X, Y);
-            const bool red = here == colors::GraphF2 || d.ReadPixel(X - 1, Y) == colors::GraphF2;
+            const Color here = d.ReadDrawing(X, Y);
+            const bool red = here == colors::GraphF2 || d.ReadDrawing(X - 1, Y) == colors::GraphF2;
             if (!red)
                 continue;
-            const bool blue = here == colors::GraphF1 || d.ReadPixel(X, Y - 1) == colors::GraphF1;
+            const bool blue = here == colors::GraphF1 || d.ReadDrawing(X, Y - 1) == colors::GraphF1;
             if (!blue)
                 continue;
             ++found;

@@ -88,4 +88,6 @@ inline constexpr const char* BadStart = "Допущена ошибка ввод�
 inline constexpr const char* BadEnd = "Допущена ошибка ввода конечного значения аргумента.";
 inline constexpr const char* BadLeft = "Допущена ошибка левого предела заливки.";
 inline constexpr const char* BadRight = "Допущена ошибка ввода правого предела заливки.";
+inline constexpr const char* RegionOffPlane =
+    "Фигура выходит за пределы графического экрана: выберите другие пределы заливки.";
 } // namespace entrytext

@@ -1,6 +1,7 @@
 #include "Figures.h"
 #include "measure/Results.h"
 #include "state/FigureKind.h"
+#include "state/KindGeometry.h"
 #include "state/Numbers.h"
 
 #include <cmath>
@@ -239,73 +240,75 @@ void Figures::LabeledEdit1Change()
 }
 
 // Figure and base at size s (50 pixels a unit, the figure's half-width is
-// s), both centred on the plane, with the known sides and area of the base.
-// The base sides are whole units: round(2s) and round(s), halves to even.
+// s), both centred on the plane, with the known sides and area of the base
+// as drawn.
 void Figures::RedrawAtSize(double size)
 {
     const QString& n = s.FigureName;
-    const int full = RoundInt(100 * size);
-    const int half = RoundInt(50 * size);
+    const std::optional<geometry::ShapeKindDrawing> drawing = geometry::ShapeKindAt(n, size);
+    if (!drawing)
+        return;
     Shape& base = w.Shape5;
     Shape& fig = w.Shape3;
+    const bool circle = isKind(n, kind::Circle);
 
-    if (isKind(n, kind::Circle)) {
-        base.setShapeKind(ShapeKind::Circle);
-        Centre(base, full, full);
+    Place(base, drawing->base);
+    // Of the kinds whose figure can be hidden, the two circles show it again.
+    if (circle || isKind(n, kind::CircleInSquare))
         fig.show();
-        fig.setShapeKind(ShapeKind::Circle);
-        fig.setBrushColor(*figureColor(n));
-        Centre(fig, full, full);
-        s.BaseWidth = size;
-        s.BaseArea = s.PiValue * size * size;
-    } else if (isKind(n, kind::CircleInSquare)) {
-        Centre(base, full, full);
-        fig.show();
-        fig.setShapeKind(ShapeKind::Circle);
-        fig.setBrushColor(*figureColor(n));
-        Centre(fig, full, full);
-        SetBaseSides(s, 2 * size, 2 * size);
-    } else if (isKind(n, kind::SquareInCircle)) {
-        base.setShapeKind(ShapeKind::Circle);
-        Centre(base, full, full);
+    if (isKind(n, kind::SquareInCircle)) {
         base.show();
         base.setBrushColor(colors::Base);
-        const int side = RoundInt(70.5 * size);
-        fig.setShapeKind(ShapeKind::Square);
-        fig.setBrushColor(*figureColor(n));
-        Centre(fig, side, side);
-        s.BaseArea = s.PiValue * size * size;
-    } else if (isKind(n, kind::Ellipse)) {
-        base.setShapeKind(ShapeKind::Rectangle);
-        Centre(base, full, half);
-        fig.setShapeKind(ShapeKind::Ellipse);
-        fig.setBrushColor(*figureColor(n));
-        Centre(fig, full, half);
-        SetBaseSides(s, 2 * size, size);
+    }
+    fig.setBrushColor(*figureColor(n));
+    Place(fig, drawing->figure);
+
+    geometry::StoreKnownBase(s);
+    // The circle's base is known by its radius.
+    if (circle)
+        s.BaseWidth = geometry::KnownBaseOf(n, size, s.PiValue)->radius;
+    // The scan box of the flat kinds.
+    if (isKind(n, kind::Ellipse)) {
         s.BoxBottom = -0.5 * size;
         s.BoxTop = 0.5 * size;
-    } else if (isKind(n, kind::Square)) {
-        Centre(base, full, full);
-        fig.setShapeKind(ShapeKind::Square);
-        fig.setBrushColor(*figureColor(n));
-        Centre(fig, full, full);
-        SetBaseSides(s, 2 * size, 2 * size);
-    } else if (isKind(n, kind::Rectangle)) {
-        Centre(base, full, half);
-        fig.setShapeKind(ShapeKind::Rectangle);
-        fig.setBrushColor(*figureColor(n));
-        Centre(fig, full, half);
-        SetBaseSides(s, 2 * size, size);
+    }
+    if (isKind(n, kind::Rectangle)) {
         s.BoxLeft = -2 * size;
         s.BoxRight = 2 * size;
     }
 }
 
-void Figures::SetBaseSides(AppState& s, double width, double height)
+void Figures::Place(Shape& shape, const geometry::ShapeDrawing& drawing)
 {
-    s.BaseWidth = double(Round(width));
-    s.BaseHeight = double(Round(height));
-    s.BaseArea = s.BaseWidth * s.BaseHeight;
+    static constexpr ShapeKind kinds[] = {ShapeKind::Rectangle, ShapeKind::Square, ShapeKind::Circle,
+                                          ShapeKind::Ellipse};
+    shape.setShapeKind(kinds[int(drawing.outline)]);
+    Centre(shape, drawing.pixels.width(), drawing.pixels.height());
+}
+
+// ---------------------------------------------------------------- before a count
+
+// A count of a shape kind needs the base away from under the figure and
+// nothing but the two on the surface: the base goes to its stop line (where
+// the slide would bring it, at once if it is still sliding), is shown if the
+// chord cover hid it, and the surface is wiped of the marks and lines of
+// earlier counts and commands. The known base is that of the base as drawn.
+void Figures::PrepareShapeCount()
+{
+    w.Shape5.setTop(geometry::BaseStopLine(s.PlaneCentreY, s.BoxTop));
+    w.Shape5.show();
+    d.WindowRefresh();
+    geometry::StoreKnownBase(s);
+}
+
+// The polygon and its disc are paint on the window: wiped with the marks of
+// earlier counts and painted again.
+void Figures::PreparePolygonCount()
+{
+    d.WindowRefresh();
+    geometry::StoreKnownBase(s);
+    PaintPolygonDisc();
+    PaintPolygon();
 }
 
 // ---------------------------------------------------------------- polygon
@@ -393,18 +396,22 @@ void Figures::LabeledEdit3Change()
     w.Label51.setCaption(QStringLiteral("Вычислить площадь фигуры матрицей точек"));
     w.Label51.show();
 
-    // The base: a disc of radius 51s pixels, a little larger than the
-    // polygon's circumscribed circle (50s pixels).
+    PaintPolygonDisc();
+    if (isKind(s.FigureName, kind::Polygon))
+        PaintPolygon();
+}
+
+// The base: a disc of radius round(51s) pixels, a little larger than the
+// polygon's circumscribed circle (50s pixels).
+void Figures::PaintPolygonDisc()
+{
     const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
     d.pen().width = 2;
     d.pen().color = colors::Base;
     d.brush().color = colors::Base;
-    const int r = RoundInt(51 * size);
+    const int r = geometry::PolygonDiscRadius(s.FigureSize);
     d.Ellipse(cx - r, cy - r, cx + r, cy + r);
     d.FloodFill(cx, cy, colors::Base);
-
-    if (isKind(s.FigureName, kind::Polygon))
-        PaintPolygon();
 }
 
 bool Figures::PolygonOutline()
@@ -413,7 +420,7 @@ bool Figures::PolygonOutline()
     if (n < 3)
         return false;
     const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
-    const double radius = 50 * s.FigureSize;
+    const double radius = geometry::PolygonRadius(s.FigureSize);
     for (int k = 1; k <= n; ++k) {
         const double theta = Divide(2.0 * k * s.PiValue, n);
         s.PolyVertexX[k] = double(cx + Trunc(std::sin(theta) * radius));

@@ -1,5 +1,6 @@
 #pragma once
 #include "Subsystem.h"
+#include "state/KindGeometry.h"
 
 #include <QString>
 
@@ -37,6 +38,8 @@ public:
     // `FigureSize`, from the top point clockwise, in a 2-pixel blue pen.
     // Returns false, drawing nothing, when there are fewer than three sides.
     bool PolygonOutline();
+    // The polygon's base: a disc in the base colour about the plane centre.
+    void PaintPolygonDisc();
     // The outline, then the blue fill of its inside from the plane centre.
     // With fewer than three sides there is no outline, and a fill from the
     // centre would run over the whole window, so nothing is painted.
@@ -46,9 +49,14 @@ public:
     // which every figure is drawn and every grid is laid.
     void RecomputePlaneCentre();
 
-    // The known sides and area of a rectangular base: the sides are the
-    // whole units nearest `width` and `height` (halves to even).
-    static void SetBaseSides(AppState& s, double width, double height);
+    // Before a count of one of the six shape kinds (square, rectangle,
+    // circle, ellipse, circle in a square, square in a circle): the base on
+    // its stop line and shown, the surface wiped of earlier paint, and the
+    // known base of the base as drawn.
+    void PrepareShapeCount();
+    // Before a count of the polygon: the surface wiped, the known base of
+    // its disc, and the disc and the polygon painted again.
+    void PreparePolygonCount();
 
 private:
     void PaletteClick(const char* name, int field);
@@ -59,4 +67,6 @@ private:
     void EmptyComparisonColumn();
     // Puts a shape of W x H pixels centred on the plane centre.
     void Centre(Shape& shape, int width, int height, int shiftY = 0);
+    // Gives a shape the outline and size of the drawing, centred.
+    void Place(Shape& shape, const geometry::ShapeDrawing& drawing);
 };

@@ -185,16 +185,17 @@ bool LandPlot::mapIsTheFigure() const { return isKind(s.FigureName, kind::LandPl
 
 bool LandPlot::PlotPass(long long r0, long long r1, long long c0, long long c1)
 {
-    const int width = f.clientWidth(), height = f.clientHeight();
+    // The pass reads the map as drawn, whatever covers it on screen.
+    const int width = d.DrawingWidth(), height = d.DrawingHeight();
     for (long long r = r0; r <= r1; ++r) {
         const int step = s.PointStep, cx = s.PlaneCentreX, cy = s.PlaneCentreY;
         const long long y = cy - (long long)step * r;
         if (y >= 0 && y < height) {
-            // Points off the window never show the plot's colour.
+            // Points off the drawing never show the plot's colour.
             const landplot::IndexRange cols = landplot::StrictlyInside(c0, c1, cx, step, -1, width);
             for (long long c = cols.from; c <= cols.to; ++c) {
                 const int x = int(cx + (long long)step * c);
-                if (d.ReadPixel(x, int(y)) == colors::LandPlot) {
+                if (d.ReadDrawing(x, int(y)) == colors::LandPlot) {
                     d.SetPixel(x, int(y), PlotYellow);
                     d.SetPixel(x + 1, int(y), PlotYellow);
                     s.FigurePoints += 1;

@@ -2,19 +2,10 @@
 #include "Figures.h"
 #include "measure/Results.h"
 #include "state/FigureKind.h"
+#include "state/KindGeometry.h"
 #include "state/Numbers.h"
 
 #include <initializer_list>
-
-namespace picturefigure {
-
-Base BaseOf(int widthPixels, int heightPixels)
-{
-    const double width = widthPixels / 50.0, height = heightPixels / 50.0;
-    return {width, height, width * height};
-}
-
-} // namespace picturefigure
 
 PictureFigure::PictureFigure(TForm1& form) : Subsystem(form)
 {
@@ -23,10 +14,13 @@ PictureFigure::PictureFigure(TForm1& form) : Subsystem(form)
 
 void PictureFigure::SetBase()
 {
-    const picturefigure::Base base = picturefigure::BaseOf(w.ProizvolRisunok.width(), w.ProizvolRisunok.height());
-    s.BaseWidth = base.width;
-    s.BaseHeight = base.height;
-    s.BaseArea = base.area;
+    geometry::StoreKnownBase(s, geometry::RectangleBase(QSize(w.ProizvolRisunok.width(), w.ProizvolRisunok.height())));
+}
+
+void PictureFigure::PrepareCount()
+{
+    d.WindowRefresh();
+    SetBase();
 }
 
 void PictureFigure::Image20Click()

@@ -13,21 +13,10 @@ public:
     void Image20Click();
 
     // The known base of the picture figure, from the picture on the window:
-    // its rectangle in plane units (50 pixels a unit) and the area.
+    // its rectangle in plane units (50 pixels a unit, not rounded: 315 x 206
+    // pixels are 6,3 x 4,12 units) and the area.
     void SetBase();
+    // Before a count: the surface wiped of the marks of earlier counts, and
+    // the known base.
+    void PrepareCount();
 };
-
-namespace picturefigure {
-
-// The base of a picture of width × height pixels: its rectangle in plane
-// units, not rounded (315 × 206 pixels are 6,3 × 4,12 units). Rounding the
-// sides to whole units would make the base smaller than the picture whose
-// points are counted, and every measured area too small with it.
-struct Base {
-    double width;
-    double height;
-    double area;
-};
-Base BaseOf(int widthPixels, int heightPixels);
-
-} // namespace picturefigure

@@ -2,6 +2,7 @@
 #include "Results.h"
 #include "figures/Figures.h"
 #include "state/FigureKind.h"
+#include "state/KindGeometry.h"
 #include "state/Numbers.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ const QString LinearMethod = QStringLiteral("Метод линейных отр�
 
 } // namespace
 
-std::vector<Chord> coverChords(double t0, double t1, int radiusPixels, int cx, int cy,
+std::vector<Chord> coverChords(double t0, double t1, double radiusPixels, int cx, int cy,
                                const std::function<double(double)>& X, const std::function<double(double)>& Y)
 {
     std::vector<Chord> chords;
@@ -78,9 +79,10 @@ void ChordCover::Label44Click()
     const double t0 = StrToFloat(w.Edit5.text()), t1 = StrToFloat(w.Edit6.text());
     // The cover's own box, in radii; the figure's scan box stays as it is.
     const double coverBottom = -t0, coverTop = t1;
-    s.CoverRadius = StrToInt(w.LabeledEdit1.text());
+    // The radius is the size as typed, whole or not.
+    s.CoverRadius = StrToFloat(w.LabeledEdit1.text());
 
-    const int radius = 50 * s.CoverRadius;
+    const double radius = 50 * s.CoverRadius;
     const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
     const std::vector<Chord> chords = coverChords(
         t0, t1, radius, cx, cy,
@@ -155,16 +157,15 @@ void ChordCover::Label48Click()
                    RoundInt(cy + s.FillLineTopY[p] / scale));
     }
 
+    // The base is the figure's bounding box as drawn: 100s x 100s pixels for
+    // the circle, 100s x 50s for the ellipse, 50 pixels a unit.
     s.FigureSize = StrToFloat(w.LabeledEdit1.text());
-    if (circle) {
-        s.RegionWidth = double(Round(2 * s.FigureSize));
-        s.RegionHeight = double(Round(2 * s.FigureSize));
-        s.SegSumBase = coverBaseSum(n, s.RegionHeight, false);
-    }
-    if (ellipse) {
-        s.RegionWidth = double(Round(2 * s.FigureSize));
-        s.RegionHeight = double(Round(s.FigureSize));
-        s.SegSumBase = coverBaseSum(n, s.RegionHeight, true);
+    if (const std::optional<geometry::ShapeKindDrawing> drawing = geometry::ShapeKindAt(s.FigureName, s.FigureSize);
+        drawing && (circle || ellipse)) {
+        const geometry::KnownBase box = geometry::RectangleBase(drawing->figure.pixels);
+        s.RegionWidth = box.width;
+        s.RegionHeight = box.height;
+        s.SegSumBase = coverBaseSum(n, s.RegionHeight, ellipse);
     }
     s.BaseArea = s.RegionWidth * s.RegionHeight;
     s.AreaAlt = Checked(Divide(s.SegSumFigure, s.SegSumBase) * s.BaseArea);

@@ -29,9 +29,11 @@ public:
 struct Chord {
     int x1, y1, x2, y2;
 };
-std::vector<Chord> coverChords(double t0, double t1, int radiusPixels, int cx, int cy,
+std::vector<Chord> coverChords(double t0, double t1, double radiusPixels, int cx, int cy,
                                const std::function<double(double)>& X, const std::function<double(double)>& Y);
 
 // The calibrated base sum of the cover: 6n × height / 44.31 for the circle,
-// 6n × height / 40 for the ellipse (n chords).
+// 6n × height / 40 for the ellipse (n chords), with the height of the base
+// in plane units. The base is the figure's bounding box as drawn, so the sum
+// scales with any size, whole or not.
 double coverBaseSum(int chordCount, double regionHeight, bool ellipse);

@@ -72,7 +72,7 @@ void Measure::SweepCount()
 
     const QRect base = sweep::BaseRect(QPoint(w.Image6.left(), w.Image6.top()), s.BoxLeft, s.BoxRight, s.BoxBottom,
                                        s.BoxTop)
-                           .intersected(QRect(0, 0, f.clientWidth(), f.clientHeight()));
+                           .intersected(QRect(0, 0, d.DrawingWidth(), d.DrawingHeight()));
     // Grid point (j, r) is window pixel (cx + step·j, cy − step·r): the rows
     // are found as indices of −r.
     const sweep::Span cols = sweep::Indices(base.left(), base.right(), cx, step);

@@ -3,9 +3,11 @@
 #include "Readouts.h"
 #include "Results.h"
 #include "curves/Curves.h"
+#include "curves/Region.h"
 #include "figures/Figures.h"
 #include "figures/PictureFigure.h"
 #include "state/FigureKind.h"
+#include "state/KindGeometry.h"
 #include "state/Numbers.h"
 
 #include <algorithm>
@@ -24,25 +26,25 @@ std::optional<Color> countedFigureColor(const QString& name)
 }
 
 // The grid indices from..to whose points centre + step × index fall inside
-// [0, size): points anywhere else never show a colour, so they are skipped
-// without changing a count. Empty when from > to.
+// [lo, hi]: points anywhere else are not counted, so they are skipped.
+// Empty when from > to.
 struct IndexRange {
     long long from, to;
 };
 
-IndexRange visibleIndices(long long from, long long to, int centre, int step, int size)
+IndexRange indicesWithin(long long from, long long to, int centre, int step, int lo, int hi)
 {
     if (step == 0) {
         // Every index gives the centre itself: one point, counted once,
         // after which it no longer shows its colour.
-        if (from > to || centre < 0 || centre >= size)
+        if (from > to || centre < lo || centre > hi)
             return {1, 0};
         return {from, from};
     }
-    const double a = double(0 - centre) / step, b = double(size - 1 - centre) / step;
-    const long long lo = std::max<long long>(from, (long long)std::ceil(std::min(a, b)));
-    const long long hi = std::min<long long>(to, (long long)std::floor(std::max(a, b)));
-    return {lo, hi};
+    const double a = double(lo - centre) / step, b = double(hi - centre) / step;
+    const long long first = std::max<long long>(from, (long long)std::ceil(std::min(a, b)));
+    const long long last = std::min<long long>(to, (long long)std::floor(std::max(a, b)));
+    return {first, last};
 }
 
 // Widens the index ranges to the grid points centre + step x index that lie
@@ -83,9 +85,17 @@ void Measure::MatrixCount()
     // point inside the box (same origin, same spacing).
     if (isKind(s.FigureName, kind::Curves) && step > 0)
         growToBox(i0, i1, r0, r1, s, step);
+    // The count reads the drawing, wherever it lies and whatever covers it
+    // on screen. The figure between the graphs is counted inside its base
+    // rectangle only: a fill line in the rectangle's excluded right column
+    // or spilling past its edge is no figure point, and base colour left
+    // outside it by an earlier, larger base is no base point.
+    QRect area(0, 0, d.DrawingWidth(), d.DrawingHeight());
+    if (isKind(s.FigureName, kind::Curves))
+        area &= curves::BaseRectangle(s);
     // Grid point (i, r) is window pixel (cx + step·i, cy − step·r).
-    const IndexRange cols = visibleIndices(i0, i1, cx, step, f.clientWidth());
-    const IndexRange rows = visibleIndices(r0, r1, cy, -step, f.clientHeight());
+    const IndexRange cols = indicesWithin(i0, i1, cx, step, area.left(), area.right());
+    const IndexRange rows = indicesWithin(r0, r1, cy, -step, area.top(), area.bottom());
 
     if (figure)
         s.FigurePoints += MarkPoints(rows.from, rows.to, cols.from, cols.to, step, *figure, colors::FigureHit);
@@ -99,7 +109,7 @@ int Measure::MarkPoints(long long r0, long long r1, long long i0, long long i1, 
     for (long long r = r0; r <= r1; ++r)
         for (long long i = i0; i <= i1; ++i) {
             const int x = int(cx + step * i), y = int(cy - step * r);
-            if (d.ReadPixel(x, y) == wanted) {
+            if (d.ReadDrawing(x, y) == wanted) {
                 d.SetPixel(x, y, mark);
                 d.SetPixel(x + 1, y, mark);
                 ++count;
@@ -220,37 +230,15 @@ void Measure::StartMeasurement()
 // as it is at that moment.
 void Measure::MeasureByKind()
 {
-    const double size = s.FigureSize;
-    const double pi = s.PiValue;
-
-    if (isKind(s.FigureName, kind::Circle)) {
-        s.BaseArea = pi * size * size;
+    if (geometry::ShapeKindAt(s.FigureName, s.FigureSize)) {
+        if (isKind(s.FigureName, kind::CircleInSquare))
+            w.Label19.hide();
+        f.figures->PrepareShapeCount();
         MatrixCount();
-        w.Label44.show();
-        w.Label44.setCaption(QStringLiteral("Покрыть круг отрезками"));
-    }
-    if (isKind(s.FigureName, kind::CircleInSquare)) {
-        w.Label19.hide();
-        Figures::SetBaseSides(s, 2 * size, 2 * size);
-        MatrixCount();
-    }
-    if (isKind(s.FigureName, kind::SquareInCircle)) {
-        s.BaseArea = pi * size * size;
-        MatrixCount();
-    }
-    if (isKind(s.FigureName, kind::Ellipse)) {
-        Figures::SetBaseSides(s, 2 * size, size);
-        MatrixCount();
-        w.Label44.show();
-        w.Label44.setCaption(QStringLiteral("Покрыть эллипс отрезками"));
-    }
-    if (isKind(s.FigureName, kind::Square)) {
-        Figures::SetBaseSides(s, 2 * size, 2 * size);
-        MatrixCount();
-    }
-    if (isKind(s.FigureName, kind::Rectangle)) {
-        Figures::SetBaseSides(s, 2 * size, size);
-        MatrixCount();
+        if (isKind(s.FigureName, kind::Circle))
+            OfferCover(QStringLiteral("Покрыть круг отрезками"));
+        if (isKind(s.FigureName, kind::Ellipse))
+            OfferCover(QStringLiteral("Покрыть эллипс отрезками"));
     }
     if (isKind(s.FigureName, kind::Picture))
         PictureFigureSteps();
@@ -258,14 +246,19 @@ void Measure::MeasureByKind()
     if (isKind(s.FigureName, kind::Curves))
         CurveFigureSteps();
     if (isKind(s.FigureName, kind::Polygon)) {
-        s.BaseArea = pi * size * size;
-        f.figures->PaintPolygon();
+        f.figures->PreparePolygonCount();
         MatrixCount();
         w.Label44.hide();
         w.Panel9.hide();
     }
     if (isKind(s.FigureName, kind::HandDrawn))
         HandDrawnSteps();
+}
+
+void Measure::OfferCover(const QString& caption)
+{
+    w.Label44.show();
+    w.Label44.setCaption(caption);
 }
 
 void Measure::ShowReadouts()
@@ -313,7 +306,7 @@ void Measure::ShowComparison()
 // counts it again is offered with the readouts.
 void Measure::PictureFigureSteps()
 {
-    f.picture->SetBase();
+    f.picture->PrepareCount();
     MatrixCount();
 }
 

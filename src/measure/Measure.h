@@ -53,6 +53,8 @@ private:
     int MarkPoints(long long r0, long long r1, long long i0, long long i1, int step, Color wanted, Color mark);
     void Measurement();
     void MeasureByKind();
+    // Shows the chord cover of the circle or the ellipse.
+    void OfferCover(const QString& caption);
     void ShowReadouts();
     void ShowBaseTable();
     void ShowComparison();

@@ -7,6 +7,7 @@
 #include "figures/Figures.h"
 #include "figures/PictureFigure.h"
 #include "state/FigureKind.h"
+#include "state/KindGeometry.h"
 #include "state/Numbers.h"
 
 #include <initializer_list>
@@ -138,40 +139,15 @@ void PointSlider::ShowReadouts()
 bool PointSlider::PrepareFigure()
 {
     const QString& n = s.FigureName;
-    const double size = s.FigureSize;
-    const double pi = s.PiValue;
-
-    if (isKind(n, kind::Circle)) {
-        s.BaseArea = pi * size * size;
-        s.BaseWidth = size;
-        // The chord cover hides the base; the count needs it.
-        w.Shape5.show();
-        return true;
-    }
-    if (isKind(n, kind::CircleInSquare)) {
-        Figures::SetBaseSides(s, 2 * size, 2 * size);
-        return true;
-    }
-    if (isKind(n, kind::SquareInCircle)) {
-        s.BaseArea = pi * size * size;
-        return true;
-    }
-    if (isKind(n, kind::Ellipse)) {
-        w.Shape5.show();
-        Figures::SetBaseSides(s, 2 * size, size);
-        return true;
-    }
-    if (isKind(n, kind::Square)) {
-        Figures::SetBaseSides(s, 2 * size, 2 * size);
-        return true;
-    }
-    if (isKind(n, kind::Rectangle)) {
-        Figures::SetBaseSides(s, 2 * size, size);
+    if (geometry::ShapeKindAt(n, s.FigureSize)) {
+        f.figures->PrepareShapeCount();
+        // The circle's base is known by its radius.
+        if (isKind(n, kind::Circle))
+            s.BaseWidth = geometry::KnownBaseOf(n, s.FigureSize, s.PiValue)->radius;
         return true;
     }
     if (isKind(n, kind::Polygon)) {
-        s.BaseArea = pi * size * size;
-        PaintPolygonOnBase();
+        f.figures->PreparePolygonCount();
         return true;
     }
     if (isKind(n, kind::Picture))
@@ -182,21 +158,6 @@ bool PointSlider::PrepareFigure()
     return false;
 }
 
-// The polygon and its disc are paint on the window, gone with the press's
-// repaint: the disc (radius 51s pixels) in the base colour, then the blue
-// polygon over it.
-void PointSlider::PaintPolygonOnBase()
-{
-    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
-    d.pen().width = 2;
-    d.pen().color = colors::Base;
-    d.brush().color = colors::Base;
-    const int r = RoundInt(51 * s.FigureSize);
-    d.Ellipse(cx - r, cy - r, cx + r, cy + r);
-    d.FloodFill(cx, cy, colors::Base);
-    f.figures->PaintPolygon();
-}
-
 // ---------------------------------------------------------------- longer kinds
 
 // The picture figure: the base is the whole picture, as at the first count.
@@ -204,7 +165,7 @@ void PointSlider::PaintPolygonOnBase()
 // starts on a clean picture. Monte Carlo cannot measure it.
 bool PointSlider::PreparePictureFigure()
 {
-    f.picture->SetBase();
+    f.picture->PrepareCount();
     w.Label45.hide();
     return true;
 }
@@ -224,6 +185,8 @@ bool PointSlider::PrepareCurveFigure()
         return false;
     s.FillLeft = f.curves->LimitIndex(left);
     s.FillRight = f.curves->LimitIndex(right);
+    if (f.curves->RegionRefused())
+        return false;
     f.curves->DrawFillLines();
     s.TabCount = f.curves->RepaintGraphs(rgb(128, 0, 0));
 

@@ -30,7 +30,6 @@ private:
     // needs. False for a kind without a branch here: the release then counts
     // nothing.
     bool PrepareFigure();
-    void PaintPolygonOnBase();
     void ShowReadouts();
 
     // The kinds whose steps are longer than a row of the table: the picture

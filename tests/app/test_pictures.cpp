@@ -8,6 +8,7 @@
 #include "figures/Figures.h"
 #include "figures/LandPlot.h"
 #include "figures/PictureFigure.h"
+#include "state/KindGeometry.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
 #include "state/FigureKind.h"
@@ -196,7 +197,7 @@ TEST(LandPlotLattice, KnobStopsAndSpacings)
 // at 1,4 units per 50 pixels; neither rounded to whole units.
 TEST(PictureBases, AreTheRectanglesInPlaneUnits)
 {
-    const picturefigure::Base picture = picturefigure::BaseOf(315, 206);
+    const geometry::KnownBase picture = geometry::RectangleBase(QSize(315, 206));
     EXPECT_DOUBLE_EQ(picture.width, 6.3);
     EXPECT_DOUBLE_EQ(picture.height, 4.12);
     EXPECT_NEAR(picture.area, 25.956, 1e-12);

@@ -355,6 +355,8 @@ Grid::Grid(ControlHost& h, ControlRegistry& r, const char* name, const char* par
         color_ = sys::Window;
     for (int i = 0; i < p.rowHeights_.size(); ++i)
         rowHeights_.insert(i, p.rowHeights_[i]);
+    for (int i = 0; i < p.colWidths_.size(); ++i)
+        colWidths_.insert(i, p.colWidths_[i]);
     auto* w = new GridWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
     // A click only selects: an editor opened by the click itself would take
     // the release, so the grid's click would never come, and would write its
@@ -484,6 +486,13 @@ void Grid::sync()
                 w->setItem(r, c, it);
             }
             it->setText(cell(c, r));
+            // A header row of long texts in a smaller face, so that every
+            // column fits the grid's width.
+            if (r == 0 && props_.headerPx_ > 0) {
+                QFont f = w->font();
+                f.setPixelSize(props_.headerPx_);
+                it->setFont(f);
+            }
             const bool fixed = r < props_.fixedRows_ || c < props_.fixedCols_;
             if (fixed) {
                 it->setBackground(fixedBg);

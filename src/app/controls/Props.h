@@ -43,6 +43,8 @@ struct P {
     int cols_ = 5, rows_ = 5, colWidth_ = 64, rowHeight_ = 24;
     int fixedRows_ = 1, fixedCols_ = 1;
     QList<int> rowHeights_;
+    QList<int> colWidths_;
+    int headerPx_ = 0; // grids: the first row's font size, when it has its own
     bool editable_ = false;
     bool vscroll_ = false;
     QList<const char*> items_;
@@ -75,6 +77,8 @@ struct P {
     P& grid(int cols, int rows, int colWidth, int rowHeight) { cols_ = cols; rows_ = rows; colWidth_ = colWidth; rowHeight_ = rowHeight; return *this; }
     P& fixed(int rows, int cols) { fixedRows_ = rows; fixedCols_ = cols; return *this; }
     P& heights(QList<int> h) { rowHeights_ = h; return *this; }
+    P& widths(QList<int> w) { colWidths_ = w; return *this; }
+    P& headerFont(int px) { headerPx_ = px; return *this; }
     P& editable() { editable_ = true; return *this; }
     P& vscroll() { vscroll_ = true; return *this; }
     P& items(QList<const char*> i) { items_ = i; return *this; }

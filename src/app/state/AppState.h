@@ -140,7 +140,7 @@ using IntArray20k1 = Array1<int, 20001>;
     S(double, DevSegments)                                                      \
     S(double, MeanDeviation)                                                    \
     /* the chord cover of the circle and the ellipse */                         \
-    S(int, CoverRadius)                                                         \
+    S(double, CoverRadius)                                                      \
     /* functions and their tabulation */                                        \
     S(double, ArgStart)                                                         \
     S(double, ArgEnd)                                                           \

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-WindowSurface::WindowSurface(int width, int height) : size_(width, height)
+WindowSurface::WindowSurface(int width, int height, int drawingHeight)
+    : size_(width, height), drawingHeight_(drawingHeight)
 {
     if (!composeLazily)
         build();
@@ -22,15 +23,17 @@ void WindowSurface::resize(int width, int height)
 
 void WindowSurface::build()
 {
-    const int width = size_.width(), height = size_.height();
+    const int width = drawingWidth(), height = drawingHeight();
     base_ = QImage(width, height, QImage::Format_RGB32);
     if (composer_)
         composer_(base_, base_.rect()); // it paints every pixel of the area
     else
         base_.fill(0xFF000000u);
     display_ = base_.copy();
-    mask_.assign(std::size_t(width) * height, 0);
-    canvas_.attach(&display_, &mask_);
+    mask_.assign(std::size_t(size_.width()) * size_.height(), 0);
+    // Direct paint goes on the drawing everywhere; the occluders only hide
+    // it on screen.
+    canvas_.attach(&display_);
     markOccluders();
     prepared_ = true;
     noteChanged(base_.rect());
@@ -73,9 +76,9 @@ void WindowSurface::setOccluders(const std::vector<QRect>& rects)
 void WindowSurface::markOccluders()
 {
     std::fill(mask_.begin(), mask_.end(), 0);
-    const int w = display_.width();
+    const int w = size_.width();
     for (const QRect& r0 : occluders_) {
-        const QRect r = r0.intersected(display_.rect());
+        const QRect r = r0.intersected(QRect(QPoint(0, 0), size_));
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memset(mask_.data() + std::size_t(y) * w + r.left(), 1, std::size_t(r.width()));
     }
@@ -84,15 +87,20 @@ void WindowSurface::markOccluders()
 Color WindowSurface::readPixel(int x, int y) const
 {
     prepare();
-    if (!canvas_.inside(x, y) || canvas_.blocked(x, y))
-        return NoColor;
+    return screened(x, y) ? canvas_.pixel(x, y) : NoColor;
+}
+
+Color WindowSurface::readDrawing(int x, int y) const
+{
+    prepare();
     return canvas_.pixel(x, y);
 }
 
 QRect WindowSurface::takeChanged()
 {
     prepare();
-    QRect r = changed_ | canvas_.dirtyRect();
+    // Only the client area is on screen.
+    const QRect r = (changed_ | canvas_.dirtyRect()).intersected(QRect(QPoint(0, 0), size_));
     changed_ = QRect();
     canvas_.clearDirty();
     return r;

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -13,8 +14,12 @@
 //   control (pictures, shapes) drawn in z-order; a composer supplied by the
 //   window paints it, one rectangle at a time.
 // - The display image is the base image plus what handlers paint directly.
-//   Direct paint is clipped to the client area and never lands under a
-//   visible windowed control (the occluders).
+// - The images hold the drawing, which may reach below the client area: a
+//   figure and its base are drawn whole even where the window's edge cuts
+//   them off, and direct paint lands under the windowed controls (the
+//   occluders) too. The screen shows the client area of the display image
+//   with the widgets above it; the counting methods read the drawing itself
+//   (readDrawing), so what covers it on screen never changes a count.
 // - Repainting an area copies the base image back there, erasing direct paint.
 // - The images are made and composed whole on first use, not at each resize:
 //   the window takes its final width while it is being built, and a surface
@@ -23,7 +28,9 @@ class WindowSurface {
 public:
     using Composer = std::function<void(QImage& base, const QRect& area)>;
 
-    WindowSurface(int width, int height);
+    // A surface for a client area of width x height; the drawing reaches
+    // down to drawingHeight when that is more.
+    WindowSurface(int width, int height, int drawingHeight = 0);
     // Off: the images are made at once and recomposed at every resize (the
     // surface composed late is checked against that).
     static inline bool composeLazily = true;
@@ -32,6 +39,9 @@ public:
     void resize(int width, int height);
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }
+    // The drawing's size: the client area's width and at least its height.
+    int drawingWidth() const { return size_.width(); }
+    int drawingHeight() const { return std::max(size_.height(), drawingHeight_); }
 
     // The graphic controls in `area` changed: rebuild the base there and show it.
     void recompose(const QRect& area);
@@ -43,9 +53,13 @@ public:
     // The rectangles of the visible windowed controls on the window.
     void setOccluders(const std::vector<QRect>& rects);
 
-    // What the counting methods see: the display pixel, or NoColor outside
-    // the client area and under a windowed control.
+    // What the screen shows: the display pixel, or NoColor outside the
+    // client area and under a windowed control.
     Color readPixel(int x, int y) const;
+    // What the counting methods see: the display pixel wherever the drawing
+    // reaches, under windowed controls and below the client area too;
+    // NoColor only beyond the drawing.
+    Color readDrawing(int x, int y) const;
 
     // Direct paint on the display image.
     Canvas& canvas()
@@ -80,7 +94,14 @@ private:
     void build();
     void markOccluders();
 
+    bool screened(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < size_.width() && y < size_.height() &&
+               !mask_[std::size_t(y) * size_.width() + x];
+    }
+
     QSize size_;
+    int drawingHeight_ = 0;
     bool prepared_ = false;
     QImage base_;
     QImage display_;
