@@ -124,9 +124,11 @@ int Measure::MarkPoints(long long r0, long long r1, long long i0, long long i1, 
 // base beside it); the count follows at once.
 void Measure::Label19ContextPopup() { MatrixCount(); }
 
+// The figure goes; the count starts on a surface wiped of earlier marks.
 void Measure::Shape3ContextPopup()
 {
     w.Shape3.hide();
+    d.WindowRefresh();
     MatrixCount();
 }
 
@@ -267,7 +269,7 @@ void Measure::ShowReadouts()
                              {.figureArea = QStringLiteral("Площадь фигуры - ") + s.FigureName + QStringLiteral(" - Sф=")});
 }
 
-// The known base: the circles give their radius, the others their sides.
+// The known base: the round ones give their radius, the others their sides.
 void Measure::ShowBaseTable()
 {
     using readouts::BaseLayout;
@@ -282,7 +284,10 @@ void Measure::ShowBaseTable()
     g.setCell(0, 1, QStringLiteral("    "));
     g.setCell(0, 2, QStringLiteral("       Радиус           r ="));
     g.setCell(1, 1, F(s.BaseWidth, 3));
-    g.setCell(1, 2, F(s.FigureSize, 3));
+    // The radius of the base as drawn, whose area the table shows: the
+    // polygon's disc is a little larger than the polygon.
+    const std::optional<geometry::KnownBase> base = geometry::KnownBaseOf(s.FigureName, s.FigureSize, s.PiValue);
+    g.setCell(1, 2, F(base ? base->radius : s.FigureSize, 3));
 }
 
 // The comparison of the methods: the row of the method named on the readout

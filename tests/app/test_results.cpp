@@ -195,7 +195,8 @@ TEST_F(ResultsTable, FailedReleaseKeepsRowsAndMeasurementsTogether)
     measuredSquare();
     release();
     release();
-    f().w.Shape5.hide(); // no base to count
+    // The base's stop line far below the drawing: no base point to count.
+    f().s.BoxTop = 100;
     f().slider->Image9MouseDown(8, 8);
     EXPECT_THROW(f().slider->Image9MouseUp(), AppError);
     EXPECT_FALSE(f().w.Label59.visible());
@@ -203,7 +204,7 @@ TEST_F(ResultsTable, FailedReleaseKeepsRowsAndMeasurementsTogether)
     EXPECT_EQ(f().s.ResultRows, 2);
     EXPECT_EQ(f().w.Sg.rowCount(), 3);
 
-    f().w.Shape5.show();
+    f().s.BoxTop = 1;
     release();
     EXPECT_EQ(f().s.MeasureCount, 3);
     EXPECT_EQ(f().s.ResultRows, 3);

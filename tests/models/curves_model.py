@@ -153,8 +153,19 @@ def rectangle(pixels, l, t, r, b, pen, brush):
             pixels[(x, y)] = pen if edge else brush
 
 
-def matrix_count(pixels, box, step, whole_box):
+def base_rectangle(box):
+    """The base's pixels as painted: x in [l, r), y in [t, b)."""
     left, right, bottom, top = box
+    xs = round(CX + 50 * left), round(CX + 50 * right)
+    ys = round(CY - 50 * bottom), round(CY - 50 * top)
+    return min(xs), max(xs), min(ys), max(ys)
+
+
+def matrix_count(pixels, box, step, whole_box):
+    """The count at spacing `step`; only grid points inside the base
+    rectangle count, as figure or as base."""
+    left, right, bottom, top = box
+    l, r, t, b = base_rectangle(box)
     i0, i1 = round(40 * left), round(40 * right)
     r0, r1 = round(40 * bottom), round(40 * top)
     if whole_box:
@@ -164,6 +175,7 @@ def matrix_count(pixels, box, step, whole_box):
         r1 = max(r1, round(50 * top) // step)
     nf = nb = 0
     pts = [(CX + step * i, CY - step * r) for r in range(r0, r1 + 1) for i in range(i0, i1 + 1)]
+    pts = [(x, y) for x, y in pts if l <= x < r and t <= y < b]
     for x, y in pts:
         if pixels.get((x, y)) == FIGURE:
             pixels[(x, y)] = pixels[(x + 1, y)] = YELLOW
@@ -202,8 +214,9 @@ def curve_figure(f1, f2, start, end, left, right, whole_box=True, seed=0):
                 line(pixels, *lines[i - 1], FIGURE)
     draw_lines()  # the fill
     paint(pixels, pts, start)  # the measurement repaints the graphs
+    # the base, its outline in the base colour too
     rectangle(pixels, round(CX + 50 * left), round(CY - 50 * bottom), round(CX + 50 * right),
-              round(CY - 50 * top), FIGURE, BASE)
+              round(CY - 50 * top), BASE, BASE)
     draw_lines()
     nf, nb = matrix_count(pixels, (left, right, bottom, top), 3, whole_box)
     area = (right - left) * (top - bottom)

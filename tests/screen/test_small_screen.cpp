@@ -70,13 +70,16 @@ TEST_F(Netbook, WindowIsShownScaledDownWithinTheScreen)
 
 TEST_F(Netbook, SurfaceAndReadBackStayAtFullSize)
 {
-    EXPECT_EQ(f().surface.display().size(), QSize(1340, 717));
+    EXPECT_EQ(QSize(f().surface.width(), f().surface.height()), QSize(1340, 717));
+    // the drawing reaches below the client area, for bases slid below it
+    EXPECT_EQ(f().surface.display().size(), QSize(1340, 1040));
     EXPECT_EQ(f().d.ReadPixel(914, 400), colors::Axes);
     EXPECT_EQ(f().d.ReadPixel(1100, 278), colors::Axes);
     EXPECT_EQ(f().d.ReadPixel(700, 500), colors::PlaneBackground);
     EXPECT_EQ(f().d.ReadPixel(800, 100), NoColor); // under the author card
     EXPECT_EQ(f().d.ReadPixel(1339, 716), sys::WindowBackground);
     EXPECT_EQ(f().d.ReadPixel(1340, 0), NoColor);
+    EXPECT_EQ(f().d.ReadPixel(914, 717), NoColor); // below the window's edge
 }
 
 TEST_F(Netbook, ScreenShowsTheWholeWindowScaledDown)
