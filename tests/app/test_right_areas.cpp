@@ -1,0 +1,164 @@
+// Every standard figure and the polygon, at every size the size field
+// offers, measured by the point matrix and by its knob, comes out near the
+// area of the figure as drawn. The drawn areas are worked out here from the
+// shapes' pixel sizes (50 pixels a unit, the halves of a pixel rounded to
+// even) or, for the polygon painted on the window, from its pixels.
+#include "Form.h"
+#include "OpenWindow.h"
+#include "figures/Figures.h"
+#include "measure/ChordCover.h"
+#include "measure/Measure.h"
+#include "measure/PointSlider.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+const std::vector<double> Sizes = {1, 1.3, 1.7, 2, 2.5, 3, 4, 5};
+
+// Round to nearest, halves to even, as the figures are drawn.
+int pixels(double v) { return int(std::nearbyint(v)); }
+
+QString sizeText(double s) { return QString::number(s).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+struct ShapeKindCase {
+    const char* name;
+    void (Figures::*icon)();
+    double width, height; // the figure's pixels at size 1
+    bool oval;
+};
+
+const ShapeKindCase ShapeKinds[] = {
+    {"Квадрат", &Figures::Image10Click, 100, 100, false},
+    {"Прямоугольник", &Figures::Image11Click, 100, 50, false},
+    {"Круг", &Figures::Image12Click, 100, 100, true},
+    {"Эллипс", &Figures::Image13Click, 100, 50, true},
+    {"Круг в квадрате", &Figures::Image17Click, 100, 100, true},
+    {"Квадрат в окружности", &Figures::Image18Click, 70.5, 70.5, false},
+};
+
+struct RightAreas : WindowTest<> {
+    // A shape kind drawn at size s, its base sliding away; returns the
+    // figure's area as drawn.
+    double drawShapeKind(const ShapeKindCase& k, double s)
+    {
+        (f().figures.get()->*k.icon)();
+        f().w.LabeledEdit1.setText(sizeText(s));
+        const int w = pixels(k.width * s), h = pixels(k.height * s);
+        EXPECT_EQ(f().w.Shape3.width(), w) << k.name << " " << s;
+        EXPECT_EQ(f().w.Shape3.height(), h) << k.name << " " << s;
+        // The base starts sliding; the count puts it on its stop line.
+        f().figures->Label19Click();
+        f().t.Timer5.fire();
+        return k.oval ? std::numbers::pi * w * h / 4 / 2500 : double(w) * h / 2500;
+    }
+
+    // The regular polygon drawn at size s; returns the area of its pixels.
+    double drawPolygon(int sides, double s)
+    {
+        f().figures->Image14MouseDown();
+        f().figures->Image14Click();
+        f().w.LabeledEdit2.setText(QString::number(sides));
+        f().w.LabeledEdit3.setText(sizeText(s));
+        const QImage& drawing = f().surface.display();
+        int blue = 0;
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x)
+                blue += (drawing.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
+        return blue / 2500.0;
+    }
+
+    // A knob release at the knob's left edge `left` (spacing round(left / 10)).
+    double releaseAt(int left)
+    {
+        f().slider->Image9MouseDown(8, 8);
+        f().slider->Image9MouseMove(left - f().w.Image9.left());
+        f().slider->Image9MouseUp();
+        EXPECT_EQ(f().s.PointStep, pixels(left / 10.0));
+        return f().s.AreaAlt;
+    }
+
+    // The knob at each of its stops: spacings 4 to 13. Each release within
+    // 20 % of the drawn area (up to 12 pixels between points), the series'
+    // mean within 10 %.
+    void knobStops(double drawn, const std::string& what)
+    {
+        for (int left : {40, 50, 60, 70, 80, 90, 100, 110, 120, 126}) {
+            const double area = releaseAt(left);
+            EXPECT_NEAR(area, drawn, 0.20 * drawn) << what << " at knob " << left;
+        }
+        EXPECT_EQ(f().s.ResultRows, 10) << what;
+        EXPECT_NEAR(f().s.AreaByMatrix, drawn, 0.10 * drawn) << what << " series mean";
+    }
+};
+
+} // namespace
+
+// The first count of the point-matrix command, spacing 7.
+TEST_F(RightAreas, ShapeKindsFirstCount)
+{
+    for (const ShapeKindCase& k : ShapeKinds)
+        for (double s : Sizes) {
+            const double drawn = drawShapeKind(k, s);
+            f().measure->Label51Click();
+            EXPECT_NEAR(f().s.AreaByMatrix, drawn, 0.10 * drawn) << k.name << " size " << s;
+        }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(RightAreas, PolygonsFirstCount)
+{
+    for (int sides = 3; sides <= 8; ++sides)
+        for (double s : Sizes) {
+            const double drawn = drawPolygon(sides, s);
+            f().measure->Label51Click();
+            EXPECT_NEAR(f().s.AreaByMatrix, drawn, 0.10 * drawn) << sides << " sides, size " << s;
+        }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(RightAreas, ShapeKindsAtTheKnobsStops)
+{
+    for (const ShapeKindCase& k : ShapeKinds)
+        for (double s : {3.0, 4.0, 5.0}) {
+            const double drawn = drawShapeKind(k, s);
+            f().measure->Label51Click();
+            knobStops(drawn, std::string(k.name) + " size " + std::to_string(s));
+        }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(RightAreas, PolygonsAtTheKnobsStops)
+{
+    for (int sides : {3, 5, 8})
+        for (double s : {3.0, 4.0, 5.0}) {
+            const double drawn = drawPolygon(sides, s);
+            f().measure->Label51Click();
+            knobStops(drawn, std::to_string(sides) + " sides, size " + std::to_string(s));
+        }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+// The chord cover of the circle and the ellipse at sizes that are not
+// whole: within 5 % of the area as drawn.
+TEST_F(RightAreas, ChordCoverAtFractionalSizes)
+{
+    struct Case {
+        int kind; // index into ShapeKinds
+        double size;
+    };
+    for (const Case c : {Case{2, 1.3}, Case{2, 2.5}, Case{2, 4}, Case{3, 2.5}, Case{3, 3}}) {
+        const ShapeKindCase& k = ShapeKinds[c.kind];
+        const double drawn = drawShapeKind(k, c.size);
+        f().measure->Label51Click();
+        ASSERT_TRUE(f().w.Label44.visible()) << k.name;
+        f().cover->Label44Click();
+        f().cover->Label48Click();
+        EXPECT_NEAR(f().s.AreaAlt, drawn, 0.05 * drawn) << k.name << " size " << c.size;
+    }
+    EXPECT_TRUE(platform.boxes.empty());
+}
