@@ -1,5 +1,6 @@
-// Costs of the point-spacing knob: a press and a release (repaint, count,
-// row, mean) at the densest and the widest spacing, and a zeroing click.
+// Costs of the point-matrix command's first count and of the point-spacing
+// knob: a press and a release (repaint, count, row, mean) at the densest and
+// the widest spacing, and a zeroing click.
 #include "BenchWindow.h"
 #include "figures/Figures.h"
 #include "measure/Measure.h"
@@ -30,10 +31,45 @@ void release(TForm1& f, int left)
     f.slider->Image9MouseUp();
 }
 
+// The point-matrix command on a square of size 2 and of size 5 (whose base
+// reaches below the window): base values, the count, readouts and grids.
+// Each count starts on a window refreshed outside the timing, as after the
+// base shift, with the polygon painted again by a new size.
+void countAgain(benchmark::State& state, TForm1& f)
+{
+    state.PauseTiming();
+    f.d.WindowRefresh();
+    if (f.s.FigureName == QStringLiteral("Многоугольник"))
+        f.w.LabeledEdit3.setText(f.w.LabeledEdit3.text() == QStringLiteral("4") ? QStringLiteral("4,0")
+                                                                               : QStringLiteral("4"));
+    state.ResumeTiming();
+    f.measure->Label51Click();
+}
+
+void FirstCountSquare(benchmark::State& state)
+{
+    TForm1& f = window();
+    squareMeasured(f, state.range(0) == 2 ? "2" : "5");
+    for (auto _ : state)
+        countAgain(state, f);
+}
+BENCHMARK(FirstCountSquare)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void FirstCountPolygon(benchmark::State& state)
+{
+    TForm1& f = window();
+    f.figures->Image14Click();
+    f.w.LabeledEdit2.setText(QStringLiteral("8"));
+    f.w.LabeledEdit3.setText(QStringLiteral("4"));
+    for (auto _ : state)
+        countAgain(state, f);
+}
+BENCHMARK(FirstCountPolygon)->Unit(benchmark::kMillisecond);
+
 void KnobReleaseSquare(benchmark::State& state)
 {
     TForm1& f = window();
-    squareMeasured(f, "2");
+    squareMeasured(f, state.range(1) == 2 ? "2" : "5");
     const int left = int(state.range(0));
     for (auto _ : state) {
         // a long series costs more per row: keep it short
@@ -42,7 +78,7 @@ void KnobReleaseSquare(benchmark::State& state)
         release(f, left);
     }
 }
-BENCHMARK(KnobReleaseSquare)->Arg(40)->Arg(126)->Unit(benchmark::kMillisecond);
+BENCHMARK(KnobReleaseSquare)->Args({40, 2})->Args({126, 2})->Args({40, 5})->Unit(benchmark::kMillisecond);
 
 // The polygon is painted again before each count: disc, outline, fills.
 void KnobReleasePolygon(benchmark::State& state)

@@ -58,6 +58,8 @@ void DrawingSurface::RepaintArea(Control& c)
 
 void DrawingSurface::WindowRefresh() { f_.surface.refresh(); }
 
+void DrawingSurface::ErasePaint() { f_.surface.erasePaint(); }
+
 // Long loops call this after every point. Pending input is taken whenever
 // the clock has moved on since the last time (every few milliseconds, which
 // no one can tell from every call), so that 10 000 pumped points cost little

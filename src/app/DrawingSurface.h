@@ -47,6 +47,10 @@ public:
     void RepaintArea(Control& c);
     // Repaint the whole window.
     void WindowRefresh();
+    // Erase everything painted directly on the window, over the whole
+    // drawing: the pictures and shapes as they stand show again. Cheaper
+    // than WindowRefresh, which composes them anew.
+    void ErasePaint();
     // Process pending input during a long loop (at most once per step of a
     // millisecond clock); the screen follows at most about 60 times a second.
     void PumpEvents();

@@ -297,7 +297,7 @@ void Figures::PrepareShapeCount()
 {
     w.Shape5.setTop(geometry::BaseStopLine(s.PlaneCentreY, s.BoxTop));
     w.Shape5.show();
-    d.WindowRefresh();
+    d.ErasePaint();
     geometry::StoreKnownBase(s);
 }
 
@@ -305,7 +305,7 @@ void Figures::PrepareShapeCount()
 // earlier counts and painted again.
 void Figures::PreparePolygonCount()
 {
-    d.WindowRefresh();
+    d.ErasePaint();
     geometry::StoreKnownBase(s);
     PaintPolygonDisc();
     PaintPolygon();

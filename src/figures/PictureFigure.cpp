@@ -19,7 +19,7 @@ void PictureFigure::SetBase()
 
 void PictureFigure::PrepareCount()
 {
-    d.WindowRefresh();
+    d.ErasePaint();
     SetBase();
 }
 

@@ -128,7 +128,7 @@ void Measure::Label19ContextPopup() { MatrixCount(); }
 void Measure::Shape3ContextPopup()
 {
     w.Shape3.hide();
-    d.WindowRefresh();
+    d.ErasePaint();
     MatrixCount();
 }
 

@@ -121,6 +121,37 @@ TEST(Shapes, EllipseCoversPixelCentresInsideIt)
     EXPECT_EQ(ring.at(5, 5), Fill);
 }
 
+// Every pixel of an ellipse, its outline and its inside, follows the rule of
+// pixel centres, checked here pixel by pixel in doubled integer coordinates
+// for odd and even sizes, bounds partly off the image, a thick pen, and a
+// disc larger than the image.
+TEST(Shapes, EllipsePixelsFollowTheRuleOfCentres)
+{
+    auto inside = [](int x, int y, long long l, long long t, long long r, long long b) {
+        const long long W = r - l, H = b - t;
+        if (W <= 0 || H <= 0)
+            return false;
+        const __int128 ex = 2 * x + 1 - (l + r), ey = 2 * y + 1 - (t + b);
+        return ex * ex * H * H + ey * ey * W * W <= (__int128)W * W * H * H;
+    };
+    struct Case {
+        int l, t, r, b, pen;
+    };
+    for (const Case& e : {Case{0, 0, 10, 10, 1}, Case{1, 2, 18, 9, 1}, Case{-5, 3, 12, 40, 2}, Case{4, 4, 5, 5, 1},
+                          Case{2, 1, 19, 20, 4}, Case{-100, -90, 150, 160, 2}, Case{3, 3, 3, 9, 1}}) {
+        Board b(40, 40);
+        b.canvas.pen.width = e.pen;
+        b.canvas.ellipse(e.l, e.t, e.r, e.b);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool in = inside(x, y, e.l, e.t, e.r, e.b);
+                const bool inner = inside(x, y, e.l + e.pen, e.t + e.pen, e.r - e.pen, e.b - e.pen);
+                const Color want = !in ? White : inner ? Fill : Ink;
+                ASSERT_EQ(b.at(x, y), want) << x << "," << y << " in " << e.l << " " << e.t << " " << e.r << " " << e.b;
+            }
+    }
+}
+
 TEST(Shapes, SquareAndCircleTakeTheLargestCentredSquare)
 {
     Board b(30, 30);

@@ -9,6 +9,7 @@
 #include "state/Errors.h"
 #include "state/FigureKind.h"
 
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,4 +229,53 @@ TEST_F(ResultsTable, KnobOfferedForTheKindsItRemeasures)
     EXPECT_TRUE(f().w.Panel22.visible());
     EXPECT_TRUE(f().w.Image9.visible());
     EXPECT_EQ(f().w.Label91.caption(), QStringLiteral("Изменить концентрацию точек ползунком не менее 5 раз"));
+}
+
+// The results grid shows all six columns within its panel, the area column
+// and every header whole, for the point counts and for the segment sums;
+// the comparison grid shows its four rows whole.
+TEST_F(ResultsTable, GridsShowEveryColumnAndRowWhole)
+{
+    measuredSquare();
+    for (int i = 0; i < 8; ++i)
+        release();
+    // Zeroing shrinks the grid below its rows: the scroll bar comes.
+    f().w.Sg.select(0, 3);
+    f().w.Sg.userSelected(0, 3);
+    results().SgClick();
+    auto* sg = static_cast<QTableWidget*>(f().w.Sg.widget());
+    const QRect view = sg->viewport()->rect();
+    int right = 0;
+    for (int col = 0; col < 6; ++col)
+        right += sg->columnWidth(col);
+    EXPECT_LE(right, view.width()) << "the columns reach beyond the grid";
+    // Every header fits its column with the cell's margins.
+    const char* const headers[2][5] = {
+        {"Точек основы-No", "Точек фигуры-Nф", "Коэффициент-Nф/No", "Площадь основы-Sо", "Площадь фигуры-Sф"},
+        {"Сумма отрезк.основы-Do", "Сумма отрезк.фигуры-Dф", "Коэффициент-Dф/Do", "Площадь основы-Sо",
+         "Площадь фигуры-Sф"}};
+    for (const auto& header : headers) {
+        for (int col = 1; col < 6; ++col) {
+            f().w.Sg.setCell(col, 0, QString::fromUtf8(header[col - 1]));
+            QTableWidgetItem* it = sg->item(0, col);
+            const int text = QFontMetrics(it->font()).horizontalAdvance(it->text());
+            EXPECT_LE(text + 6, sg->columnWidth(col)) << it->text().toStdString();
+        }
+    }
+
+    f().w.Panel9.show();
+    auto* comparison = static_cast<QTableWidget*>(f().w.StringGrid1.widget());
+    int bottom = 0, width = 0;
+    for (int row = 0; row < 4; ++row)
+        bottom += comparison->rowHeight(row);
+    for (int col = 0; col < 2; ++col)
+        width += comparison->columnWidth(col);
+    EXPECT_LE(bottom, comparison->viewport()->height());
+    EXPECT_LE(width, comparison->viewport()->width());
+    // the widest texts it holds fit their columns
+    QFontMetrics m(comparison->font());
+    EXPECT_LE(m.horizontalAdvance(QStringLiteral("Прямолинейные отрезки")) + 6, comparison->columnWidth(0));
+    EXPECT_LE(m.horizontalAdvance(QStringLiteral("12,57000±0,12340")) + 6, comparison->columnWidth(1));
+    // the grid ends above the command under it
+    EXPECT_LE(f().w.StringGrid1.top() + f().w.StringGrid1.height(), f().w.Label21.top());
 }

@@ -1,24 +1,40 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
 namespace {
 
-// Whether pixel (x, y) has its centre inside the ellipse inscribed in
-// [l, r) x [t, b). Doubled coordinates keep the test in integers.
-bool inEllipse(int x, int y, int l, int t, int r, int b)
+long long floorDiv2(long long a) { return a >= 0 ? a / 2 : -((-a + 1) / 2); }
+
+// The pixels of row y whose centres lie inside the ellipse inscribed in
+// [l, r) x [t, b): x from `x0` to `x1`; false when there are none. In
+// doubled coordinates, about the ellipse's centre, a pixel's centre is
+// ex = 2x + 1 - (l + r), ey = 2y + 1 - (t + b), and it lies inside when
+// ex² H² + ey² W² <= W² H²: for the row that is |ex| <= m, m the whole
+// square root of W² (H² - ey²) / H², all in exact integers.
+bool ellipseSpan(int y, int l, int t, int r, int b, int& x0, int& x1)
 {
     const __int128 W = r - l, H = b - t;
     if (W <= 0 || H <= 0)
         return false;
-    const __int128 ex = 2 * __int128(x) + 1 - (__int128(l) + r);
     const __int128 ey = 2 * __int128(y) + 1 - (__int128(t) + b);
-    return ex * ex * H * H + ey * ey * W * W <= W * W * H * H;
+    const __int128 rest = W * W * (H * H - ey * ey);
+    if (rest < 0)
+        return false;
+    const long long q = (long long)(rest / (H * H));
+    long long m = (long long)std::sqrt((long double)q);
+    while (m > 0 && (__int128)m * m > q)
+        --m;
+    while ((__int128)(m + 1) * (m + 1) <= q)
+        ++m;
+    const long long sum = (long long)l + r - 1;
+    x0 = int(-floorDiv2(-(sum - m)));
+    x1 = int(floorDiv2(sum + m));
+    return x0 <= x1;
 }
-
-bool inBox(int x, int y, int l, int t, int r, int b) { return x >= l && x < r && y >= t && y < b; }
 
 // For a line along one axis at `fixed`, walking from `from` to `to`: false
 // when it never comes within [lo, hi] of the image on either axis; else
@@ -56,7 +72,7 @@ void Canvas::attach(QImage* image, const std::vector<std::uint8_t>* mask)
         bits_ = nullptr;
         w_ = h_ = stride_ = 0;
     }
-    clip_ = QRect(0, 0, w_, h_);
+    setClip(QRect());
 }
 
 Color Canvas::pixel(int x, int y) const
@@ -138,17 +154,54 @@ void Canvas::paintBox(int l, int t, int r, int b, bool round)
     const int y0 = std::max(t, 0), y1 = std::min(b, h_);
     const int pw = pen.visible ? std::max(1, pen.width) : 0;
     const int il = l + pw, it = t + pw, ir = r - pw, ib = b - pw;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const bool in = round ? inEllipse(x, y, l, t, r, b) : true;
-            if (!in)
+    for (int y = y0; y < y1; ++y) {
+        // The row's pixels inside the shape, and inside its outline.
+        int from = x0, to = x1 - 1;
+        int innerFrom = il, innerTo = ir - 1;
+        if (round) {
+            int a, z;
+            if (!ellipseSpan(y, l, t, r, b, a, z))
                 continue;
-            const bool inner = pw == 0 || (round ? inEllipse(x, y, il, it, ir, ib) : inBox(x, y, il, it, ir, ib));
-            if (!inner)
-                put(x, y, pen.color);
-            else if (brush.solid)
-                put(x, y, brush.color);
+            from = std::max(from, a);
+            to = std::min(to, z);
+            if (pw > 0 && !ellipseSpan(y, il, it, ir, ib, innerFrom, innerTo))
+                innerFrom = 1, innerTo = 0;
+        } else if (pw > 0 && (y < it || y >= ib)) {
+            innerFrom = 1, innerTo = 0;
         }
+        if (from > to)
+            continue;
+        if (pw == 0 || innerFrom > innerTo || innerTo < from || innerFrom > to) {
+            // no inside on this row (or no outline at all)
+            if (pw > 0)
+                run(y, from, to, pen.color);
+            else if (brush.solid)
+                run(y, from, to, brush.color);
+            continue;
+        }
+        run(y, from, innerFrom - 1, pen.color);
+        if (brush.solid)
+            run(y, std::max(from, innerFrom), std::min(to, innerTo), brush.color);
+        run(y, innerTo + 1, to, pen.color);
+    }
+}
+
+void Canvas::run(int y, int x0, int x1, Color c)
+{
+    if (mask_) {
+        for (int x = x0; x <= x1; ++x)
+            put(x, y, c);
+        return;
+    }
+    if (y < 0 || y >= h_ || y < clipY0_ || y > clipY1_)
+        return;
+    x0 = std::max({x0, 0, clipX0_});
+    x1 = std::min({x1, w_ - 1, clipX1_});
+    if (x0 > x1)
+        return;
+    std::fill(bits_ + std::size_t(y) * stride_ + x0, bits_ + std::size_t(y) * stride_ + x1 + 1, 0xFF000000u | c);
+    touch(x0, y);
+    touch(x1, y);
 }
 
 void Canvas::rectangle(int l, int t, int r, int b) { paintBox(l, t, r, b, false); }
@@ -183,10 +236,13 @@ void Canvas::floodFill(int x, int y, Color border)
     if (!inside(x, y) || blocked(x, y) || pixel(x, y) == border)
         return;
     const Color fill = brush.color;
-    std::vector<std::uint8_t> seen(std::size_t(w_) * h_, 0);
+    // One bit a pixel for the pixels filled already (the fill colour alone
+    // cannot tell them: the region may hold that colour before the fill).
+    std::vector<std::uint64_t> seen((std::size_t(w_) * h_ + 63) / 64, 0);
+    auto isSeen = [&](std::size_t k) { return (seen[k >> 6] >> (k & 63)) & 1u; };
     auto open = [&](int px, int py) {
         const std::size_t k = std::size_t(py) * w_ + px;
-        return !seen[k] && !blocked(px, py) && (bits_[std::size_t(py) * stride_ + px] & 0xFFFFFFu) != border;
+        return !isSeen(k) && !blocked(px, py) && (bits_[std::size_t(py) * stride_ + px] & 0xFFFFFFu) != border;
     };
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
@@ -199,10 +255,9 @@ void Canvas::floodFill(int x, int y, Color border)
             --xl;
         while (xr + 1 < w_ && open(xr + 1, sy))
             ++xr;
-        for (int i = xl; i <= xr; ++i) {
-            seen[std::size_t(sy) * w_ + i] = 1;
-            put(i, sy, fill);
-        }
+        for (std::size_t k = std::size_t(sy) * w_ + xl, end = k + (xr - xl); k <= end; ++k)
+            seen[k >> 6] |= std::uint64_t(1) << (k & 63);
+        run(sy, xl, xr, fill);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= h_)
                 continue;

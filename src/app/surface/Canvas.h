@@ -48,7 +48,11 @@ public:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
     bool blocked(int x, int y) const { return mask_ && (*mask_)[std::size_t(y) * w_ + x]; }
     // Painting outside the clip rectangle is dropped (default: the whole image).
-    void setClip(const QRect& r) { clip_ = r.isNull() ? QRect(0, 0, w_, h_) : r; }
+    void setClip(const QRect& r)
+    {
+        const QRect a = r.isNull() ? QRect(0, 0, w_, h_) : r;
+        clipX0_ = a.left(), clipY0_ = a.top(), clipX1_ = a.right(), clipY1_ = a.bottom();
+    }
 
     Color pixel(int x, int y) const; // NoColor outside the image
     void setPixel(int x, int y, Color c);
@@ -83,7 +87,7 @@ public:
 private:
     void put(int x, int y, Color c)
     {
-        if (inside(x, y) && !blocked(x, y) && clip_.contains(x, y)) {
+        if (inside(x, y) && !blocked(x, y) && x >= clipX0_ && x <= clipX1_ && y >= clipY0_ && y <= clipY1_) {
             bits_[std::size_t(y) * stride_ + x] = 0xFF000000u | c;
             touch(x, y);
         }
@@ -96,6 +100,8 @@ private:
         if (y > dy1_) dy1_ = y;
     }
     void dot(int x, int y, int width, Color c);
+    // Pixels x0 .. x1 of row y in colour c, as put() paints them one by one.
+    void run(int y, int x0, int x1, Color c);
     void paintBox(int l, int t, int r, int b, bool round);
 
     QImage* image_ = nullptr;
@@ -103,6 +109,6 @@ private:
     std::uint32_t* bits_ = nullptr;
     int w_ = 0, h_ = 0, stride_ = 0;
     QPoint pos_;
-    QRect clip_;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = -1, clipY1_ = -1; // the clip rectangle, edges included
     int dx0_ = 1 << 30, dy0_ = 1 << 30, dx1_ = -1, dy1_ = -1;
 };

@@ -30,6 +30,7 @@ void WindowSurface::build()
     else
         base_.fill(0xFF000000u);
     display_ = base_.copy();
+    painted_ = QRect();
     mask_.assign(std::size_t(size_.width()) * size_.height(), 0);
     // Direct paint goes on the drawing everywhere; the occluders only hide
     // it on screen.
@@ -66,6 +67,15 @@ void WindowSurface::repaint(const QRect& area)
 
 void WindowSurface::refresh() { recompose(base_.rect()); }
 
+void WindowSurface::erasePaint()
+{
+    if (!prepared_)
+        return;
+    const QRect area = painted_ | canvas_.dirtyRect();
+    painted_ = QRect();
+    repaint(area);
+}
+
 void WindowSurface::setOccluders(const std::vector<QRect>& rects)
 {
     occluders_ = rects;
@@ -99,6 +109,7 @@ Color WindowSurface::readDrawing(int x, int y) const
 QRect WindowSurface::takeChanged()
 {
     prepare();
+    painted_ |= canvas_.dirtyRect();
     // Only the client area is on screen.
     const QRect r = (changed_ | canvas_.dirtyRect()).intersected(QRect(QPoint(0, 0), size_));
     changed_ = QRect();

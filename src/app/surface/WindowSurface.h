@@ -49,6 +49,9 @@ public:
     void repaint(const QRect& area);
     // Rebuild and repaint everything.
     void refresh();
+    // Erase all direct paint: the base image copied back wherever handlers
+    // have painted since the last erase.
+    void erasePaint();
 
     // The rectangles of the visible windowed controls on the window.
     void setOccluders(const std::vector<QRect>& rects);
@@ -110,4 +113,5 @@ private:
     Canvas canvas_;
     Composer composer_;
     QRect changed_;
+    QRect painted_; // direct paint since the last erasePaint, screen updates taken
 };
