@@ -180,7 +180,7 @@ double drawSeries(QPainter& p, double top, double bottom, const ResultsSnapshot&
     y += drawText(p, Left, y, ContentWidth, QStringLiteral("Результаты измерений"), pageFont(HeadingSize, true));
     y += 15;
     if (s.series.isEmpty()) {
-        y += drawText(p, Left, y, ContentWidth, QStringLiteral("Повторных измерений не было."), pageFont(TextSize));
+        y += drawText(p, Left, y, ContentWidth, QStringLiteral("В текущей серии повторных измерений нет."), pageFont(TextSize));
         return y - top;
     }
     Table t;
