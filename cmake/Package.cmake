@@ -40,4 +40,6 @@ set(AREA_DEB_DEPENDS
     fonts-dejavu-extra
     fonts-comfortaa)
 list(JOIN AREA_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The toolkit's own dialogs (saving, printing) in Russian.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -134,7 +134,9 @@ double drawFigureColumn(QPainter& p, double top, const ResultsSnapshot& s)
     const double x = Left + PlaneWidth + Gap;
     const double width = Right - x;
     double y = top;
-    y += drawText(p, x, y, width, figureTitle(s.figure), pageFont(HeadingSize, true));
+    const QString title = figureTitle(s.figure);
+    y += drawText(p, x, y, width, title.isEmpty() ? QStringLiteral("Фигура не выбрана") : title,
+                  pageFont(HeadingSize, true));
     y += 10;
     for (const auto& [label, value] : s.parameters)
         y += drawText(p, x, y, width, label + QStringLiteral(": ") + value, pageFont(TextSize));

@@ -28,6 +28,7 @@ for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberat
   check "depends on $p (got: $depends)" 'grep -Fxq -- "$p" <<<"$names"'
 done
 check "no development packages among the dependencies" '! grep -q -- "-dev" <<<"$depends"'
+check "recommends the toolkit's Russian translations" '[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ]'
 check "package name" '[ "$(dpkg-deb -f "$deb" Package)" = areameter ]'
 check "section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 
