@@ -2,4 +2,4 @@
 
 #include <QPrinter>
 
-std::unique_ptr<QPrinter> Platform::choosePrinter() { return nullptr; }
+std::unique_ptr<QPrinter> Platform::choosePrinter(const QString&) { return nullptr; }

@@ -41,8 +41,8 @@ public:
         QString suffix;
     };
     virtual std::optional<QString> chooseSaveFile(const SaveDialog&) { return std::nullopt; }
-    // The print dialog: the printer as the user set it up, or nothing when
-    // the user cancelled. A printer whose output is a PDF file prints into
-    // that file.
-    virtual std::unique_ptr<QPrinter> choosePrinter();
+    // The print dialog for a document of that name: the printer as the user
+    // set it up, or nothing when the user cancelled. A printer whose output
+    // is a PDF file prints into that file.
+    virtual std::unique_ptr<QPrinter> choosePrinter(const QString& documentName);
 };

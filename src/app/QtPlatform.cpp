@@ -70,9 +70,10 @@ std::optional<QString> QtPlatform::chooseSaveFile(const SaveDialog& request)
     return dialog.selectedFiles().constFirst();
 }
 
-std::unique_ptr<QPrinter> QtPlatform::choosePrinter()
+std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const QString& documentName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(printer.get(), parent());

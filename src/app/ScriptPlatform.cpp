@@ -25,7 +25,7 @@ std::optional<QString> ScriptPlatform::chooseSaveFile(const SaveDialog& dialog)
     return a;
 }
 
-std::unique_ptr<QPrinter> ScriptPlatform::choosePrinter()
+std::unique_ptr<QPrinter> ScriptPlatform::choosePrinter(const QString& documentName)
 {
     if (fileAnswers.empty()) {
         unanswered << QStringLiteral("the print dialog opened with no answer queued");
@@ -38,6 +38,7 @@ std::unique_ptr<QPrinter> ScriptPlatform::choosePrinter()
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(*a);
+    printer->setDocName(documentName);
     printer->setPageSize(QPageSize(QPageSize::A4));
     return printer;
 }

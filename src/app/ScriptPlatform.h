@@ -29,7 +29,7 @@ public:
     std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
     // The print dialog takes the next file answer: a path makes the printer
     // print the page into that file as PDF.
-    std::unique_ptr<QPrinter> choosePrinter() override;
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
     std::deque<Box> boxes;
     // Answers for the dialogs to come: a path, or nothing for cancel.

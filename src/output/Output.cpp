@@ -161,7 +161,9 @@ void Output::NSaveReportClick()
 void Output::NPrintClick()
 {
     const ResultsSnapshot r = TakeSnapshot();
-    const std::unique_ptr<QPrinter> printer = f.platform.choosePrinter();
+    // The print job is named as the report's file would be.
+    const QString job = QFileInfo(suggestedFileName(r.figure, r.taken, QStringLiteral("pdf"))).completeBaseName();
+    const std::unique_ptr<QPrinter> printer = f.platform.choosePrinter(job);
     if (!printer)
         return;
     // Printing into a PDF file writes the report, whole or not at all.

@@ -16,8 +16,6 @@ QString ResultsSnapshot::measurementsKey() const
     // Unit and record separators cannot occur in the window's texts.
     const QChar unit(0x1f), record(0x1e);
     QStringList parts{figure};
-    for (const auto& [label, value] : parameters)
-        parts << label + unit + value;
     for (const QStringList& row : series)
         parts << row.join(unit);
     parts << QString();

@@ -56,7 +56,8 @@ struct ResultsSnapshot {
     // area in the comparison grid.
     bool hasMeasurements() const;
     // What identifies the measurements, for telling whether they have been
-    // saved since they were made: everything but the time and the pictures.
+    // saved since they were made: the figure, the series, the comparison and
+    // the mean (a parameter edited afterwards is no new measurement).
     QString measurementsKey() const;
 };
 

@@ -101,3 +101,17 @@ inline int pdfPages(const QString& path)
             return line.mid(6).trimmed().toInt();
     return -1;
 }
+
+// The fonts of a PDF, each with whether it is embedded: "name yes".
+inline QStringList pdfFonts(const QString& path)
+{
+    QStringList out;
+    const QStringList lines = runTool(QStringLiteral("pdffonts"), {path}).split('\n');
+    for (const QString& line : lines.mid(2)) {
+        // name, type (of one or more words), encoding, then emb sub uni id
+        const QStringList w = line.split(' ', Qt::SkipEmptyParts);
+        if (w.size() >= 7)
+            out << w[0] + ' ' + w[w.size() - 5];
+    }
+    return out;
+}

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -151,4 +153,27 @@ TEST(QtPlatformDialogs, TheSaveDialog)
     });
     EXPECT_EQ(platform.chooseSaveFile(request), std::nullopt);
     EXPECT_TRUE(askedToReplace);
+}
+
+// The print dialog for one page, for the printer set to A4; cancelled, it
+// prints nothing.
+TEST(QtPlatformDialogs, ThePrintDialogCancelled)
+{
+    QtPlatform platform;
+    QString title;
+    QString document;
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QPrintDialog*>(w);
+        if (!d)
+            return false;
+        title = d->windowTitle();
+        document = d->printer()->docName();
+        EXPECT_EQ(d->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_FALSE(d->testOption(QAbstractPrintDialog::PrintPageRange));
+        d->reject();
+        return true;
+    });
+    EXPECT_EQ(platform.choosePrinter(QStringLiteral("площадь-квадрат-2026-12-16-1430")), nullptr);
+    EXPECT_EQ(title, QStringLiteral("Печать"));
+    EXPECT_EQ(document, QStringLiteral("площадь-квадрат-2026-12-16-1430"));
 }

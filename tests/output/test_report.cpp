@@ -66,6 +66,11 @@ TEST(Report, OnePageWithTheTextsAndThePlaneAsItsOnePicture)
                              "Точная площадь: 1,00000", "327,10"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n" << text.toStdString();
     EXPECT_EQ(pdfPictures(pdf), QStringList{"491 484"});
+    // the text in fonts carried by the file itself
+    const QStringList fonts = pdfFonts(pdf);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.endsWith(" yes")) << font.toStdString();
 }
 
 // A series longer than the page can hold: still one page, its first rows
