@@ -165,9 +165,10 @@ double drawFigureColumn(QPainter& p, double top, const ResultsSnapshot& s)
     y += t.draw(p, x, y, int(t.rows.size()) - 1);
     if (s.mean) {
         y += 20;
-        y += drawText(p, x, y, width,
-                      QStringLiteral("Среднее значение площади по трём методам: ") + s.mean->area +
-                          QStringLiteral(" ± ") + s.mean->deviation,
+        y += drawText(p, x, y, width, QStringLiteral("Среднее значение площади по трём методам:"),
+                      pageFont(TextSize));
+        // The mean and its deviation on one line, never broken at the sign.
+        y += drawText(p, x, y, width, s.mean->area + QStringLiteral("\u00a0±\u00a0") + s.mean->deviation,
                       pageFont(TextSize, true));
     }
     return y - top;
