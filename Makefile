@@ -5,7 +5,7 @@ SHELL := /bin/bash
 
 PACKAGES := g++ cmake ninja-build make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libmuparser-dev clang fonts-liberation fonts-liberation2 \
-            fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa
+            fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa appstream desktop-file-utils poppler-utils
 JOBS ?= 2
 
 .PHONY: deps run build test test-build fuzz fuzz-smoke bench scenarios monkey package clean

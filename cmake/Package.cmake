@@ -1,5 +1,5 @@
-# What a classroom computer gets: the program, its desktop entry and its
-# icon, nothing else; `cpack -G DEB` (make package) wraps them into a Debian
+# What a classroom computer gets: the program, its desktop entry, its icon
+# and its description for software centres, nothing else; `cpack -G DEB` (make package) wraps them into a Debian
 # package that depends on Debian's Qt 6 and the fonts the window uses.
 include(GNUInstallDirs)
 install(TARGETS areameter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -7,6 +7,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/invalid.school.areameter.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME areameter)
@@ -22,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://school.invalid/areameter")
 # The libraries the program links and the fonts its window and pictures are
-# drawn with (the platform plugins come with libqt6gui6).
+# drawn with (the platform plugins come with libqt6gui6, the printing
+# through CUPS with libqt6printsupport6).
 set(AREA_DEB_DEPENDS
     "libc6 (>= 2.34)"
     "libstdc++6 (>= 12)"
@@ -30,10 +33,13 @@ set(AREA_DEB_DEPENDS
     "libqt6core6 (>= 6.4.2)"
     "libqt6gui6 (>= 6.4.2)"
     "libqt6widgets6 (>= 6.4.2)"
+    "libqt6printsupport6 (>= 6.4.2)"
     fonts-liberation
     fonts-liberation2
     fonts-dejavu-core
     fonts-dejavu-extra
     fonts-comfortaa)
 list(JOIN AREA_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The toolkit's own dialogs (saving, printing) in Russian.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -248,6 +248,10 @@ constexpr Color Lime = rgb(0, 255, 0);
 // The main menu: X(name, parent item or MainMenu1, caption, enabled, picture)
 #define FORM_MENU(X)                                                                                               \
     X(File1, MainMenu1, "File", true, false)                                                                       \
+    X(NSaveResults, File1, "Сохранить результаты…", true, false)                                                   \
+    X(NSaveReport, File1, "Сохранить отчёт…", true, false)                                                         \
+    X(NPrint, File1, "Печать…", true, false)                                                                       \
+    X(NSavePicture, File1, "Сохранить рисунок…", true, false)                                                      \
     X(N1, File1, "Выход", true, false)                                                                             \
     X(N5, MainMenu1, "Информация о программе", true, false)                                                        \
     X(N2, MainMenu1, "Работа с программой", true, false)                                                           \

@@ -13,6 +13,7 @@
 #include "measure/Results.h"
 #include "measure/SegmentSums.h"
 #include "curves/Curves.h"
+#include "output/Output.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -106,6 +107,10 @@ MainWindow::MainWindow(TForm1& form) : form_(form)
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
+    if (!form_.mayClose()) {
+        e->ignore();
+        return;
+    }
     form_.closed_ = true;
     e->accept();
 }
@@ -137,9 +142,10 @@ TForm1::TForm1(Platform& p)
     landPlot = std::make_unique<LandPlot>(*this);
     monteCarlo = std::make_unique<MonteCarlo>(*this);
     segments = std::make_unique<SegmentSums>(*this);
+    output = std::make_unique<Output>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
-    screen_ = std::make_unique<WindowOnScreen>(*window_, WindowPosition, [this] { close(); });
+    screen_ = std::make_unique<WindowOnScreen>(*window_, WindowPosition, [this] { return requestClose(); });
 }
 
 TForm1::~TForm1()
@@ -211,6 +217,27 @@ void TForm1::close()
     for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
         timer->stop();
     screen_->close();
+}
+
+bool TForm1::mayClose()
+{
+    if (closed_ || !output)
+        return true;
+    try {
+        return output->MayClose();
+    } catch (const std::exception& e) {
+        // Whatever went wrong while saving, the measurements stay.
+        platform.errorBox(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TForm1::requestClose()
+{
+    if (!mayClose())
+        return false;
+    close();
+    return true;
 }
 
 void TForm1::flushScreen(bool now)

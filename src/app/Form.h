@@ -26,6 +26,7 @@ class PictureFigure;
 class LandPlot;
 class MonteCarlo;
 class SegmentSums;
+class Output;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -101,6 +102,8 @@ public:
     std::unique_ptr<LandPlot> landPlot;
     std::unique_ptr<MonteCarlo> monteCarlo;
     std::unique_ptr<SegmentSums> segments;
+    // The teacher's outputs: saving, printing, and the question on exit.
+    std::unique_ptr<Output> output;
 
     QMainWindow& window() const { return *window_; }
     // What the screen shows: the window itself, or on a small screen a view
@@ -122,6 +125,13 @@ public:
     void show();
     // Closes the window; handlers suspended in PumpEvents unwind.
     void close();
+    // The pupil leaves (the exit command, the menu, the window's close
+    // button): the window closes unless unsaved measurements make the
+    // pupil stay. Whether it closed.
+    bool requestClose();
+    // Whether the window may close now, asking first about measurements
+    // that were not saved.
+    bool mayClose();
     bool closed() const { return closed_; }
 
     // Brings the screen up to date with the surface: at the next paint, or

@@ -1,11 +1,15 @@
 #pragma once
 #include <QString>
+#include <memory>
+#include <optional>
 
+class QPrinter;
 class Timer;
 
 // What the window needs of the platform beyond its widgets: modal boxes,
-// pauses, event pumping and timers. The program uses the real ones; the
-// scenario runner records boxes, skips pauses and ticks timers by hand.
+// pauses, event pumping, timers, and the file and print dialogs. The program
+// uses the real ones; the scenario runner records boxes, skips pauses, ticks
+// timers by hand and answers dialogs as the scenario says.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -20,4 +24,25 @@ public:
     virtual void timerChanged(Timer& t) = 0;
     // The window's picture on screen may be brought up to date now.
     virtual bool repaintsScreen() const { return true; }
+
+    // A question box with the buttons Да, Нет and Отмена. (A platform
+    // without boxes, dialogs or printers cancels each: nothing is written
+    // and the window stays open.)
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer question(const QString&) { return Answer::Cancel; }
+    // The dialog that chooses a file to save: the suggested path (folder
+    // and name), the file type as a dialog filter ("Таблица CSV (*.csv)")
+    // and the suffix added to a name typed without one. Nothing when the
+    // user cancelled.
+    struct SaveDialog {
+        QString title;
+        QString suggestedPath;
+        QString filter;
+        QString suffix;
+    };
+    virtual std::optional<QString> chooseSaveFile(const SaveDialog&) { return std::nullopt; }
+    // The print dialog for a document of that name: the printer as the user
+    // set it up, or nothing when the user cancelled. A printer whose output
+    // is a PDF file prints into that file.
+    virtual std::unique_ptr<QPrinter> choosePrinter(const QString& documentName);
 };

@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
@@ -20,18 +24,66 @@ void setupApplication(QApplication& app)
 
 QtPlatform::~QtPlatform() { qDeleteAll(timers_); }
 
+QWidget* QtPlatform::parent() const { return form_ ? &form_->window() : nullptr; }
+
 void QtPlatform::messageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Площадь фигур"), text, QMessageBox::Ok,
-                    form_ ? &form_->window() : nullptr);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Площадь фигур"), text, QMessageBox::Ok, parent());
     box.exec();
 }
 
 void QtPlatform::errorBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Площадь фигур"), text, QMessageBox::Ok,
-                    form_ ? &form_->window() : nullptr);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Площадь фигур"), text, QMessageBox::Ok, parent());
     box.exec();
+}
+
+Platform::Answer QtPlatform::question(const QString& text)
+{
+    // The buttons carry their Russian names whatever translations the
+    // toolkit has; Escape and the box's close button mean Отмена.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Площадь фигур"), text, QMessageBox::NoButton, parent());
+    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Yes;
+    if (box.clickedButton() == no)
+        return Answer::No;
+    return Answer::Cancel;
+}
+
+std::optional<QString> QtPlatform::chooseSaveFile(const SaveDialog& request)
+{
+    // The dialog asks before it overwrites a file of the chosen name.
+    QFileDialog dialog(parent(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(request.filter);
+    dialog.setDefaultSuffix(request.suffix);
+    dialog.selectFile(request.suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const QString& documentName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(printer.get(), parent());
+    dialog.setWindowTitle(QStringLiteral("Печать"));
+    // One page: there is no range of pages to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
 }
 
 void QtPlatform::pause(int ms)

@@ -5,13 +5,15 @@
 
 class QApplication;
 class QTimer;
+class QWidget;
 class TForm1;
 
 // Style, fonts and locale the window is designed for, the same on every
 // machine: the Fusion style and fixed application fonts.
 void setupApplication(QApplication& app);
 
-// The platform of the running program: real modal boxes, real timers.
+// The platform of the running program: real modal boxes, real timers, the
+// toolkit's file dialog and print dialog.
 class QtPlatform : public Platform {
 public:
     ~QtPlatform() override;
@@ -21,8 +23,12 @@ public:
     void pause(int ms) override;
     void pumpEvents() override;
     void timerChanged(Timer& t) override;
+    Answer question(const QString& text) override;
+    std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
 private:
+    QWidget* parent() const;
     TForm1* form_ = nullptr;
     QHash<Timer*, QTimer*> timers_;
     // When a pause last brought the screen up to date (ms since start).

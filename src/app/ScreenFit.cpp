@@ -24,7 +24,7 @@ QRect availableArea(const QPoint& at)
 // the window.
 class ScaledView : public QGraphicsView {
 public:
-    ScaledView(QGraphicsScene* scene, std::function<void()> closed) : QGraphicsView(scene), closed_(std::move(closed))
+    ScaledView(QGraphicsScene* scene, std::function<bool()> closed) : QGraphicsView(scene), closed_(std::move(closed))
     {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setFrameShape(QFrame::NoFrame);
@@ -38,13 +38,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override
     {
+        if (closed_ && !closed_()) {
+            e->ignore();
+            return;
+        }
         e->accept();
-        if (closed_)
-            closed_();
     }
 
 private:
-    std::function<void()> closed_;
+    std::function<bool()> closed_;
 };
 
 } // namespace
@@ -72,7 +74,7 @@ QPoint fitPosition(const QRect& available, const QSize& size, const QPoint& plac
             clampTo(place.y(), available.top(), available.bottom() + 1 - size.height())};
 }
 
-WindowOnScreen::WindowOnScreen(QWidget& window, const QPoint& place, std::function<void()> closed) : window_(window)
+WindowOnScreen::WindowOnScreen(QWidget& window, const QPoint& place, std::function<bool()> closed) : window_(window)
 {
     const QRect available = availableArea(place);
     const QSize size = window.size();

@@ -36,8 +36,9 @@ QPoint fitPosition(const QRect& available, const QSize& size, const QPoint& plac
 class WindowOnScreen {
 public:
     // `closed` runs when the view is closed from outside (the window
-    // manager's close key), as closing the window itself would.
-    WindowOnScreen(QWidget& window, const QPoint& place, std::function<void()> closed);
+    // manager's close key), as closing the window itself would; the view
+    // stays when it returns false.
+    WindowOnScreen(QWidget& window, const QPoint& place, std::function<bool()> closed);
     ~WindowOnScreen();
     WindowOnScreen(const WindowOnScreen&) = delete;
     WindowOnScreen& operator=(const WindowOnScreen&) = delete;

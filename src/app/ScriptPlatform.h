@@ -2,15 +2,18 @@
 #include "Platform.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 
 // The platform of a scenario: boxes are recorded and answered at once,
-// pauses are skipped, timers tick only when the scenario says so.
+// pauses are skipped, timers tick only when the scenario says so, and file,
+// print and question dialogs take the answers the scenario queued for them.
 class ScriptPlatform : public Platform {
 public:
     struct Box {
         bool error;
         QString text;
+        bool question = false;
     };
     void messageBox(const QString& text) override { boxes.push_back({false, text}); }
     void errorBox(const QString& text) override { boxes.push_back({true, text}); }
@@ -18,6 +21,21 @@ public:
     void pumpEvents() override {}
     void timerChanged(Timer&) override {}
     bool repaintsScreen() const override { return false; }
-    std::deque<Box> boxes;
-};
+    // A question is recorded with the boxes and takes the next queued
+    // answer; with none queued it is cancelled and the line fails.
+    Answer question(const QString& text) override;
+    // The next queued path, or nothing for a queued cancel; with none
+    // queued the dialog is cancelled and the line fails.
+    std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
+    // The print dialog takes the next file answer: a path makes the printer
+    // print the page into that file as PDF.
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
+    std::deque<Box> boxes;
+    // Answers for the dialogs to come: a path, or nothing for cancel.
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<Answer> questionAnswers;
+    // Dialogs that opened with no answer queued since the last look; the
+    // runner fails the line that opened them.
+    QStringList unanswered;
+};

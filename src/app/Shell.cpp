@@ -82,9 +82,9 @@ void Shell::Timer5Timer()
         w.Shape5.setTop(stop);
 }
 
-void Shell::N1Click() { f.close(); }
+void Shell::N1Click() { f.requestClose(); }
 
-void Shell::Label25Click() { f.close(); }
+void Shell::Label25Click() { f.requestClose(); }
 
 void Shell::ShowHelpPage(Memo& page)
 {

@@ -10,22 +10,25 @@ deb=$(ls "$work"/areameter_*.deb)
 fail=0
 check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
 
-# The files: the program, its desktop entry, its icon, and nothing else.
+# The files: the program, its desktop entry, its icon, its description for
+# software centres, and nothing else.
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $NF}' <<<"$listing" | sort)
 want=$(printf '%s\n' ./usr/bin/areameter ./usr/share/applications/areameter.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/areameter.svg | sort)
-check "the package holds exactly the program, the desktop entry and the icon (got: $files)" '[ "$files" = "$want" ]'
+         ./usr/share/icons/hicolor/scalable/apps/areameter.svg \
+         ./usr/share/metainfo/invalid.school.areameter.metainfo.xml | sort)
+check "the package holds exactly the program, the desktop entry, the icon and the metainfo (got: $files)" '[ "$files" = "$want" ]'
 check "the program is executable" 'grep -Eq "^-rwxr-xr-x .* \./usr/bin/areameter$" <<<"$listing"'
 
 # The dependencies: Debian's Qt 6 and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for p in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation fonts-liberation2 fonts-dejavu-core \
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation fonts-liberation2 fonts-dejavu-core \
          fonts-dejavu-extra fonts-comfortaa libc6 libstdc++6; do
   check "depends on $p (got: $depends)" 'grep -Fxq -- "$p" <<<"$names"'
 done
 check "no development packages among the dependencies" '! grep -q -- "-dev" <<<"$depends"'
+check "recommends the toolkit's Russian translations" '[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ]'
 check "package name" '[ "$(dpkg-deb -f "$deb" Package)" = areameter ]'
 check "section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 
@@ -33,12 +36,16 @@ check "section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 dpkg-deb -x "$deb" "$work/root"
 entry="$work/root/usr/share/applications/areameter.desktop"
 check "desktop entry name" 'grep -qx "Name=Площадь фигур" "$entry"'
-check "desktop entry category" 'grep -Eq "^Categories=(.*;)?Education;" "$entry"'
+check "desktop entry categories" 'grep -qx "Categories=Education;Math;" "$entry"'
 check "desktop entry command" 'grep -qx "Exec=areameter" "$entry"'
 check "desktop entry icon" 'grep -qx "Icon=areameter" "$entry"'
 check "desktop entry type" 'grep -qx "Type=Application" "$entry"'
-if command -v desktop-file-validate >/dev/null; then
-  check "desktop entry is valid" 'desktop-file-validate "$entry"'
-fi
+check "desktop entry is valid" 'desktop-file-validate "$entry"'
+# The description for software centres: valid, and naming the program the
+# package installs.
+metainfo="$work/root/usr/share/metainfo/invalid.school.areameter.metainfo.xml"
+check "metainfo is valid" 'appstreamcli validate --no-net "$metainfo" >"$work/validate.log" || { cat "$work/validate.log"; false; }'
+check "metainfo launches the desktop entry" 'grep -q "<launchable type=\"desktop-id\">areameter.desktop</launchable>" "$metainfo"'
+check "metainfo categories" 'grep -q "<category>Education</category>" "$metainfo" && grep -q "<category>Math</category>" "$metainfo"'
 check "the icon is an SVG picture" 'grep -q "<svg" "$work/root/usr/share/icons/hicolor/scalable/apps/areameter.svg"'
 [ "$fail" -eq 0 ] && echo "package: 1 passed, 0 failed" || { echo "package: 0 passed, 1 failed"; exit 1; }

@@ -8,6 +8,8 @@
 #include "QtPlatform.h"
 #include "ScreenFit.h"
 #include "ScriptPlatform.h"
+#include "figures/Figures.h"
+#include "measure/Measure.h"
 #include "state/FigureKind.h"
 
 #include <QApplication>
@@ -134,6 +136,34 @@ TEST_F(Netbook, PointerPositionsOnTheScreenMapBackToDesignCoordinates)
                                 QStringLiteral("move %1 %2").arg(dx).arg(cy0 - 257),
                                 QStringLiteral("up %1 %2").arg(cx1 - (672 + dx)).arg(cy0 - 257)}));
     EXPECT_EQ(sight.left(), cx1);
+}
+
+// Closing the scaled view from outside is leaving the program: with a
+// measurement not saved, the pupil is asked, and Отмена keeps both the view
+// and the window.
+TEST_F(Netbook, ClosingTheViewAsksAboutUnsavedMeasurements)
+{
+    f().figures->Image10Click();
+    f().w.LabeledEdit1.setText(QStringLiteral("1"));
+    f().figures->Label19Click();
+    for (int i = 0; i < 20; ++i)
+        f().t.Timer5.fire();
+    f().measure->Label51Click();
+    ASSERT_FALSE(f().w.StringGrid1.cell(1, 2).isEmpty());
+    ASSERT_NE(&f().screenWindow(), &f().window());
+
+    platform.questionAnswers.push_back(Platform::Answer::Cancel);
+    f().screenWindow().close();
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_TRUE(platform.boxes.front().question);
+    EXPECT_FALSE(f().closed());
+    EXPECT_TRUE(f().screenWindow().isVisible());
+
+    platform.questionAnswers.push_back(Platform::Answer::No);
+    f().screenWindow().close();
+    EXPECT_EQ(platform.boxes.size(), 2u);
+    EXPECT_TRUE(f().closed());
+    EXPECT_FALSE(f().screenWindow().isVisible());
 }
 
 int main(int argc, char** argv)

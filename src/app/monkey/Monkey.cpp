@@ -19,6 +19,14 @@ bool leavesTheProgram(const QString& name)
     return name == QLatin1String("Label25") || name == QLatin1String("N1");
 }
 
+// The outputs open a file or print dialog, which only a scenario's answer
+// closes; the monkey leaves them to the scenarios and tests of the outputs.
+bool opensADialog(const QString& name)
+{
+    return name == QLatin1String("NSaveResults") || name == QLatin1String("NSaveReport") ||
+           name == QLatin1String("NPrint") || name == QLatin1String("NSavePicture");
+}
+
 bool isEdit(const Control& c) { return c.kind() == ControlKind::Edit || c.kind() == ControlKind::LabeledEdit; }
 
 bool hasMouseHandlers(const Control& c) { return c.onMouseDown || c.onMouseMove || c.onMouseUp; }
@@ -295,7 +303,7 @@ bool Monkey::playable(const QString& text) const
     }
     if (cmd == QLatin1String("menu")) {
         const MenuItem* item = f.m.find(line->words[1]);
-        return item && item->enabled() && !leavesTheProgram(item->name());
+        return item && item->enabled() && !leavesTheProgram(item->name()) && !opensADialog(item->name());
     }
     Control* c = f.w.find(line->words[1]);
     if (!c || !reachable(*c))
@@ -375,7 +383,7 @@ QString Monkey::randomAction()
     }
     QList<MenuItem*> items;
     for (MenuItem* item : f.m.all())
-        if (item->action() && item->enabled() && !leavesTheProgram(item->name()))
+        if (item->action() && item->enabled() && !leavesTheProgram(item->name()) && !opensADialog(item->name()))
             items << item;
     QList<Timer*> timers;
 #define MONKEY_TIMER(name, interval, startsEnabled)                                                                          \

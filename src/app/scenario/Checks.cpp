@@ -3,6 +3,7 @@
 #include "Runner.h"
 #include "state/FigureKind.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -51,7 +52,7 @@ QString Runner::check(const ScriptLine& line)
             return QStringLiteral("usage: expect %1 \"text\"").arg(what);
         const bool error = what == QLatin1String("error");
         for (auto it = p.boxes.begin(); it != p.boxes.end(); ++it) {
-            if (it->error != error)
+            if (it->error != error || it->question)
                 continue;
             const QString text = it->text;
             p.boxes.erase(it);
@@ -59,12 +60,36 @@ QString Runner::check(const ScriptLine& line)
         }
         return mismatch(quoteText(a[2]), QStringLiteral("no unread %1 box").arg(what));
     }
+    if (what == QLatin1String("question") || what == QLatin1String("errorline")) {
+        if (a.size() < 3)
+            return QStringLiteral("usage: expect %1 \"text\"").arg(what);
+        const bool question = what == QLatin1String("question");
+        for (auto it = p.boxes.begin(); it != p.boxes.end(); ++it) {
+            if (question ? !it->question : !it->error)
+                continue;
+            const QString text = question ? it->text : it->text.section(QLatin1Char('\n'), 0, 0);
+            p.boxes.erase(it);
+            return text == a[2] ? QString() : mismatch(quoteText(a[2]), quoteText(text));
+        }
+        return mismatch(quoteText(a[2]), QStringLiteral("no unread %1 box").arg(question ? "question" : "error"));
+    }
+    if (what == QLatin1String("file")) {
+        if (a.size() < 3)
+            return QStringLiteral("usage: expect file \"path\"");
+        const QFileInfo file(a[2]);
+        if (!file.exists())
+            return mismatch(QStringLiteral("a file at %1").arg(quoteText(a[2])), QStringLiteral("none"));
+        if (!file.isFile() || file.size() == 0)
+            return mismatch(QStringLiteral("a file at %1 that is not empty").arg(quoteText(a[2])),
+                            file.isFile() ? QStringLiteral("an empty file") : QStringLiteral("no file"));
+        return QString();
+    }
     if (what == QLatin1String("noboxes")) {
         if (p.boxes.empty())
             return QString();
-        return mismatch(QStringLiteral("no boxes"), QStringLiteral("%1 box %2")
-                                                        .arg(p.boxes.front().error ? "error" : "message")
-                                                        .arg(quoteText(p.boxes.front().text)));
+        const auto& box = p.boxes.front();
+        const char* kind = box.question ? "question" : box.error ? "error" : "message";
+        return mismatch(QStringLiteral("no boxes"), QStringLiteral("%1 box %2").arg(kind, quoteText(box.text)));
     }
     if (what == QLatin1String("closed"))
         return form_->closed() ? QString() : mismatch(QStringLiteral("closed window"), QStringLiteral("open"));

@@ -47,7 +47,7 @@ bool Runner::runFile(const QString& path)
     for (const auto& box : platform_->boxes) {
         passed = false;
         std::printf("%s:%d: unread %s box: %s\n", qPrintable(path), int(lines.size()),
-                    box.error ? "error" : "message", qPrintable(quoteText(box.text)));
+                    box.question ? "question" : box.error ? "error" : "message", qPrintable(quoteText(box.text)));
     }
     close();
     std::fflush(stdout);
@@ -107,8 +107,14 @@ QString Runner::run(const ScriptLine& line)
     const QString cmd = line.words[0];
     if (cmd == QLatin1String("expect"))
         return check(line);
-    const QString failure = action(cmd, line);
+    QString failure = action(cmd, line);
     form_->flushScreen();
+    // A dialog that found no answer queued fails the line that opened it.
+    if (!platform_->unanswered.isEmpty()) {
+        if (failure.isEmpty())
+            failure = platform_->unanswered.join(QStringLiteral("; "));
+        platform_->unanswered.clear();
+    }
     return failure;
 }
 
@@ -161,6 +167,31 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
         else
             item->click();
         return QString();
+    }
+    if (cmd == QLatin1String("answer")) {
+        if (a.size() < 3)
+            return QStringLiteral("usage: answer file \"path\" | answer file cancel | answer question yes|no|cancel");
+        if (a[1] == QLatin1String("file")) {
+            if (a[2] == QLatin1String("cancel") && !line.quoted.value(2))
+                platform_->fileAnswers.push_back(std::nullopt);
+            else if (line.quoted.value(2))
+                platform_->fileAnswers.push_back(a[2]);
+            else
+                return QStringLiteral("usage: answer file \"path\" or answer file cancel");
+            return QString();
+        }
+        if (a[1] == QLatin1String("question")) {
+            if (a[2] == QLatin1String("yes"))
+                platform_->questionAnswers.push_back(Platform::Answer::Yes);
+            else if (a[2] == QLatin1String("no"))
+                platform_->questionAnswers.push_back(Platform::Answer::No);
+            else if (a[2] == QLatin1String("cancel"))
+                platform_->questionAnswers.push_back(Platform::Answer::Cancel);
+            else
+                return QStringLiteral("usage: answer question yes|no|cancel");
+            return QString();
+        }
+        return QStringLiteral("usage: answer file ... or answer question ...");
     }
     if (cmd == QLatin1String("shot")) {
         if (!need(2))

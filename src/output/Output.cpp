@@ -1,0 +1,225 @@
+#include "Output.h"
+#include "Csv.h"
+#include "ReportPage.h"
+#include "SaveFile.h"
+#include "state/FigureKind.h"
+#include "state/Numbers.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+const char* const ProgramName = "Площадь фигур";
+const char* const MeanPrefix = "Площадь фигуры= ";
+
+QStringList gridRow(const Grid& g, int row)
+{
+    QStringList cells;
+    for (int col = 0; col < g.colCount(); ++col)
+        cells << g.cell(col, row);
+    return cells;
+}
+
+bool isOneOf(const QString& name, std::initializer_list<const char*> kinds)
+{
+    return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return isKind(name, k); });
+}
+
+} // namespace
+
+Output::Output(TForm1& form) : Subsystem(form)
+{
+    m.NSaveResults.onClick = [this] { NSaveResultsClick(); };
+    m.NSaveReport.onClick = [this] { NSaveReportClick(); };
+    m.NPrint.onClick = [this] { NPrintClick(); };
+    m.NSavePicture.onClick = [this] { NSavePictureClick(); };
+}
+
+// ---------------------------------------------------------------- the snapshot
+
+QList<std::pair<QString, QString>> Output::FigureParameters() const
+{
+    const QString& name = s.FigureName;
+    if (isOneOf(name, {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::CircleInSquare,
+                       kind::SquareInCircle}))
+        return {{QStringLiteral("Размер"), G(s.FigureSize)}};
+    if (isKind(name, kind::Polygon))
+        return {{QStringLiteral("Число сторон"), I(s.PolygonSides)}, {QStringLiteral("Размер"), G(s.FigureSize)}};
+    if (isKind(name, kind::Curves)) {
+        // The formulas as typed, named so that no spreadsheet takes one
+        // beginning with a sign for a formula of its own.
+        return {{QStringLiteral("Первая функция"), QStringLiteral("f1(x) = ") + w.Edit1.text()},
+                {QStringLiteral("Вторая функция"), QStringLiteral("f2(x) = ") + w.Edit2.text()},
+                {QStringLiteral("Начальное значение аргумента"), w.Edit3.text()},
+                {QStringLiteral("Конечное значение аргумента"), w.Edit4.text()},
+                {QStringLiteral("Левая граница фигуры"), w.Edit5.text()},
+                {QStringLiteral("Правая граница фигуры"), w.Edit6.text()}};
+    }
+    return {};
+}
+
+ResultsSnapshot Output::ReadResults() const
+{
+    ResultsSnapshot r;
+    r.program = QString::fromUtf8(ProgramName);
+    r.taken = QDateTime::currentDateTime();
+    r.figure = s.FigureName;
+    r.parameters = FigureParameters();
+
+    // The rows of the current series: the grid keeps the rows of an earlier
+    // series or figure below them until new rows replace them, and a
+    // measurement opened but not recorded yet has no row.
+    const Grid& sg = w.Sg;
+    const int rows = std::min({s.MeasureCount, s.ResultRows, sg.rowCount() - 1});
+    for (int row = 0; rows > 0 && row <= rows; ++row)
+        r.series << gridRow(sg, row);
+
+    // The comparison once a method has put its area there (every new
+    // figure empties it).
+    const Grid& cmp = w.StringGrid1;
+    bool measured = false;
+    for (int row = 1; row < cmp.rowCount(); ++row)
+        measured = measured || !cmp.cell(1, row).isEmpty();
+    for (int row = 0; measured && row < cmp.rowCount(); ++row)
+        r.comparison << gridRow(cmp, row);
+
+    // The mean of the three methods, once computed: the command's caption
+    // then shows it ("Площадь фигуры= 2,13300 ± 0,11110").
+    const QString mean = w.Label21.caption();
+    if (measured && w.Label21.visible() && mean.startsWith(QString::fromUtf8(MeanPrefix))) {
+        const QStringList parts = mean.mid(QString::fromUtf8(MeanPrefix).size()).split(QStringLiteral(" ± "));
+        if (parts.size() == 2)
+            r.mean = ResultsSnapshot::Mean{parts[0].trimmed(), parts[1].trimmed()};
+    }
+    return r;
+}
+
+QImage Output::PlanePicture() const
+{
+    // The drawing as the counts see it: the plane with everything painted
+    // on it, without the windows and labels that may lie above it.
+    return f.surface.display().copy(w.Image6.windowRect()).convertToFormat(QImage::Format_RGB32);
+}
+
+ResultsSnapshot Output::TakeSnapshot() const
+{
+    ResultsSnapshot r = ReadResults();
+    r.plane = PlanePicture();
+    if (accuracySource)
+        accuracySource(r);
+    if (chartSource)
+        r.chart = chartSource();
+    return r;
+}
+
+// ---------------------------------------------------------------- saving
+
+std::optional<QString> Output::ChooseFile(const QString& title, const ResultsSnapshot& r, const QString& suffix,
+                                          const QString& filter) const
+{
+    const QString suggested = QDir(documentsFolder()).filePath(suggestedFileName(r.figure, r.taken, suffix));
+    return f.platform.chooseSaveFile({title, suggested, filter, suffix});
+}
+
+bool Output::Save(const QString& path, const QByteArray& bytes)
+{
+    const QString reason = saveWhole(path, bytes);
+    if (reason.isEmpty())
+        return true;
+    f.platform.errorBox(saveFailedText(QFileInfo(path).absoluteFilePath(), reason));
+    return false;
+}
+
+bool Output::SaveResults()
+{
+    const ResultsSnapshot r = TakeSnapshot();
+    const auto path = ChooseFile(QStringLiteral("Сохранить результаты"), r, QStringLiteral("csv"),
+                                 QStringLiteral("Таблица CSV (*.csv)"));
+    if (!path || !Save(*path, resultsCsv(r)))
+        return false;
+    savedKey_ = r.measurementsKey();
+    return true;
+}
+
+void Output::NSaveResultsClick() { SaveResults(); }
+
+void Output::NSaveReportClick()
+{
+    const ResultsSnapshot r = TakeSnapshot();
+    const auto path = ChooseFile(QStringLiteral("Сохранить отчёт"), r, QStringLiteral("pdf"),
+                                 QStringLiteral("Документ PDF (*.pdf)"));
+    if (path && Save(*path, reportPdf(r)))
+        savedKey_ = r.measurementsKey();
+}
+
+void Output::NPrintClick()
+{
+    const ResultsSnapshot r = TakeSnapshot();
+    // The print job is named as the report's file would be.
+    const QString job = QFileInfo(suggestedFileName(r.figure, r.taken, QStringLiteral("pdf"))).completeBaseName();
+    const std::unique_ptr<QPrinter> printer = f.platform.choosePrinter(job);
+    if (!printer)
+        return;
+    // Printing into a PDF file writes the report, whole or not at all.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        if (Save(printer->outputFileName(), reportPdf(r)))
+            savedKey_ = r.measurementsKey();
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        f.platform.errorBox(QString::fromUtf8(outputtext::PrintFailed) + QLatin1Char('\n') + printer->printerName());
+        return;
+    }
+    paintReportPage(painter, QRect(0, 0, printer->width(), printer->height()), r);
+    painter.end();
+}
+
+void Output::NSavePictureClick()
+{
+    const ResultsSnapshot r = ReadResults();
+    const auto path = ChooseFile(QStringLiteral("Сохранить рисунок"), r, QStringLiteral("png"),
+                                 QStringLiteral("Рисунок PNG (*.png)"));
+    if (!path)
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    PlanePicture().save(&buffer, "PNG");
+    Save(*path, png);
+}
+
+// ---------------------------------------------------------------- exit
+
+bool Output::HasUnsavedMeasurements() const
+{
+    const ResultsSnapshot r = ReadResults();
+    return r.hasMeasurements() && r.measurementsKey() != savedKey_;
+}
+
+bool Output::MayClose()
+{
+    // A second request while the question or the file dialog is open waits
+    // for the first to be answered.
+    if (asking_)
+        return false;
+    if (!HasUnsavedMeasurements())
+        return true;
+    asking_ = true;
+    struct Asked {
+        bool& asking;
+        ~Asked() { asking = false; }
+    } asked{asking_};
+    switch (f.platform.question(QString::fromUtf8(outputtext::ExitQuestion))) {
+    case Platform::Answer::Yes: return SaveResults();
+    case Platform::Answer::No: return true;
+    case Platform::Answer::Cancel: break;
+    }
+    return false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include "Snapshot.h"
+#include "Subsystem.h"
+
+#include <QImage>
+#include <functional>
+#include <optional>
+
+// The teacher's outputs, in the menu "File": the results as CSV, the
+// one-page report as PDF, the same page on the printer, and the plane as a
+// picture; and the question before unsaved measurements are lost on exit.
+// Everything here reads the window (through a snapshot) and never changes
+// what it shows or counts.
+class Output : public Subsystem {
+public:
+    explicit Output(TForm1& form);
+
+    // Where the exact area with the methods' relative errors, and the
+    // convergence chart, come from once the program has them; unset, the
+    // outputs go without them.
+    std::function<void(ResultsSnapshot&)> accuracySource;
+    std::function<QImage()> chartSource;
+
+    // What the window shows now, with the plane picture, the exact area and
+    // the chart where there are some.
+    ResultsSnapshot TakeSnapshot() const;
+    // The plane with the figure and its base, as the window shows them.
+    QImage PlanePicture() const;
+
+    void NSaveResultsClick();
+    void NSaveReportClick();
+    void NPrintClick();
+    void NSavePictureClick();
+
+    // Whether the window holds measurements that have not been saved (as
+    // results or as a report) since they were made.
+    bool HasUnsavedMeasurements() const;
+    // Asked before the window closes: with unsaved measurements the pupil
+    // chooses to save them first (the window closes only once they are
+    // saved), to leave without them, or to stay.
+    bool MayClose();
+
+private:
+    // The figure, its parameters, the series, the comparison and the mean.
+    ResultsSnapshot ReadResults() const;
+    QList<std::pair<QString, QString>> FigureParameters() const;
+    // Saves the results as CSV through the file dialog; whether they were.
+    bool SaveResults();
+    std::optional<QString> ChooseFile(const QString& title, const ResultsSnapshot& r, const QString& suffix,
+                                      const QString& filter) const;
+    // Writes the file whole; on failure the error box, and false.
+    bool Save(const QString& path, const QByteArray& bytes);
+
+    // The measurements as they were when last saved.
+    QString savedKey_;
+    bool asking_ = false;
+};
+
+// Texts of the outputs.
+namespace outputtext {
+inline constexpr const char* ExitQuestion = "Сохранить результаты перед выходом?";
+inline constexpr const char* PrintFailed = "Не удалось напечатать.";
+} // namespace outputtext

@@ -1,0 +1,279 @@
+#include "ReportPage.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Lengths in tenths of a millimetre.
+constexpr double Margin = 150;
+constexpr double Left = Margin;
+constexpr double Right = ReportPageWidth - Margin;
+constexpr double Bottom = ReportPageHeight - Margin;
+constexpr double ContentWidth = Right - Left;
+constexpr double PlaneWidth = 800;
+constexpr double Gap = 50;
+// Text sizes: body text about 9 points, tables from 8 points down to 5.5
+// where a long series has to fit the page.
+constexpr int TitleSize = 60;
+constexpr int HeadingSize = 38;
+constexpr int TextSize = 32;
+constexpr int TableSizes[] = {28, 26, 24, 22, 20};
+
+const QColor Ink(0, 0, 0);
+const QColor Rule(140, 140, 140);
+const QColor HeaderFill(232, 236, 242);
+
+QFont pageFont(int size, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
+}
+
+// Draws wrapped text from `top` within [x, x + width]; returns its height.
+double drawText(QPainter& p, double x, double top, double width, const QString& text, const QFont& font,
+                int align = Qt::AlignLeft)
+{
+    p.setFont(font);
+    p.setPen(Ink);
+    const int flags = align | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF r = p.boundingRect(QRectF(x, top, width, 10000), flags, text);
+    p.drawText(QRectF(x, top, width, r.height()), flags, text);
+    return r.height();
+}
+
+// A table with a shaded header row; the cells' texts centred, but for the
+// first column's below the header, which start at the left.
+struct Table {
+    QList<double> widths;
+    QList<QStringList> rows; // the first is the header
+    int textSize = TableSizes[0];
+
+    double rowHeight() const { return std::round(textSize * 1.6); }
+
+    double headerHeight(QPainter& p) const
+    {
+        if (rows.isEmpty())
+            return 0;
+        p.setFont(pageFont(textSize, true));
+        double h = rowHeight();
+        for (int c = 0; c < rows[0].size() && c < widths.size(); ++c) {
+            const QRectF r = p.boundingRect(QRectF(0, 0, widths[c] - 16, 10000),
+                                            Qt::AlignCenter | Qt::TextWordWrap, rows[0][c]);
+            h = std::max(h, r.height() + 12);
+        }
+        return std::ceil(h);
+    }
+
+    // Draws the header and the first `bodyRows` rows below it.
+    double draw(QPainter& p, double x, double top, int bodyRows) const
+    {
+        const int n = std::min(bodyRows + 1, int(rows.size()));
+        const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+        const double hh = headerHeight(p), rh = rowHeight();
+        p.fillRect(QRectF(x, top, total, hh), HeaderFill);
+        QList<double> rules{top};
+        double y = top;
+        for (int r = 0; r < n; ++r) {
+            const double h = r == 0 ? hh : rh;
+            p.setFont(pageFont(textSize, r == 0));
+            p.setPen(Ink);
+            double cx = x;
+            for (int c = 0; c < widths.size(); ++c) {
+                const int align = (c == 0 && r > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter) |
+                                  Qt::TextWordWrap;
+                p.drawText(QRectF(cx + 8, y, widths[c] - 16, h), align, rows[r].value(c));
+                cx += widths[c];
+            }
+            y += h;
+            rules << y;
+        }
+        p.setPen(QPen(Rule, 2));
+        for (double ry : rules)
+            p.drawLine(QPointF(x, ry), QPointF(x + total, ry));
+        double cx = x;
+        for (int c = 0; c <= widths.size(); ++c) {
+            p.drawLine(QPointF(cx, top), QPointF(cx, y));
+            if (c < widths.size())
+                cx += widths[c];
+        }
+        return y - top;
+    }
+};
+
+QString dateText(const QDateTime& when)
+{
+    return QLocale(QLocale::Russian).toString(when, QStringLiteral("d MMMM yyyy 'г.,' HH:mm"));
+}
+
+// The plane with the figure and its base, framed.
+double drawPlane(QPainter& p, double top, const QImage& plane)
+{
+    const double h = plane.isNull() ? PlaneWidth : std::round(PlaneWidth * plane.height() / plane.width());
+    const QRectF r(Left, top, PlaneWidth, h);
+    if (!plane.isNull())
+        p.drawImage(r, plane);
+    p.setPen(QPen(Ink, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    return h;
+}
+
+// Beside the plane: the figure, its parameters, the exact area, the
+// comparison of the methods with their errors, and their mean.
+double drawFigureColumn(QPainter& p, double top, const ResultsSnapshot& s)
+{
+    const double x = Left + PlaneWidth + Gap;
+    const double width = Right - x;
+    double y = top;
+    const QString title = figureTitle(s.figure);
+    y += drawText(p, x, y, width, title.isEmpty() ? QStringLiteral("Фигура не выбрана") : title,
+                  pageFont(HeadingSize, true));
+    y += 10;
+    for (const auto& [label, value] : s.parameters)
+        y += drawText(p, x, y, width, label + QStringLiteral(": ") + value, pageFont(TextSize));
+    y += Gap;
+
+    if (s.exactArea) {
+        y += drawText(p, x, y, width, QStringLiteral("Точная площадь: ") + exactAreaText(*s.exactArea),
+                      pageFont(TextSize, true));
+        y += 20;
+    }
+    if (s.comparison.isEmpty()) {
+        y += drawText(p, x, y, width, QStringLiteral("Площадь ещё не измерена ни одним из методов."),
+                      pageFont(TextSize));
+        return y - top;
+    }
+    Table t;
+    t.rows = s.comparison;
+    if (s.exactArea) {
+        t.widths = {width * 0.40, width * 0.36, width * 0.24};
+        t.rows[0] << QStringLiteral("Погрешность, %");
+        for (int m = 0; m < 3 && m + 1 < t.rows.size(); ++m)
+            t.rows[m + 1] << (s.relativeErrors[m] ? percentText(*s.relativeErrors[m]) : QString());
+    } else {
+        t.widths = {width * 0.5, width * 0.5};
+    }
+    y += t.draw(p, x, y, int(t.rows.size()) - 1);
+    if (s.mean) {
+        y += 20;
+        y += drawText(p, x, y, width, QStringLiteral("Среднее значение площади по трём методам:"),
+                      pageFont(TextSize));
+        // The mean and its deviation on one line, never broken at the sign.
+        y += drawText(p, x, y, width, s.mean->area + QStringLiteral("\u00a0±\u00a0") + s.mean->deviation,
+                      pageFont(TextSize, true));
+    }
+    return y - top;
+}
+
+// The results grid, in as large a type as lets it fit above `bottom`; a
+// series too long even in the smallest type shows its first rows and says
+// how many more there are in the CSV file.
+double drawSeries(QPainter& p, double top, double bottom, const ResultsSnapshot& s)
+{
+    double y = top;
+    y += drawText(p, Left, y, ContentWidth, QStringLiteral("Результаты измерений"), pageFont(HeadingSize, true));
+    y += 15;
+    if (s.series.isEmpty()) {
+        y += drawText(p, Left, y, ContentWidth, QStringLiteral("В текущей серии повторных измерений нет."), pageFont(TextSize));
+        return y - top;
+    }
+    Table t;
+    t.rows = s.series;
+    int cols = 0;
+    for (const QStringList& row : s.series)
+        cols = std::max(cols, int(row.size()));
+    const double first = cols > 1 ? 130 : ContentWidth;
+    t.widths << first;
+    for (int c = 1; c < cols; ++c)
+        t.widths << (ContentWidth - first) / (cols - 1);
+
+    const int body = int(s.series.size()) - 1;
+    for (int size : TableSizes) {
+        t.textSize = size;
+        if (t.headerHeight(p) + body * t.rowHeight() <= bottom - y)
+            return y + t.draw(p, Left, y, body) - top;
+    }
+    const double room = bottom - y - t.headerHeight(p) - t.rowHeight();
+    const int shown = std::max(0, int(room / t.rowHeight()));
+    y += t.draw(p, Left, y, shown);
+    y += 10;
+    y += drawText(p, Left, y, ContentWidth,
+                  QStringLiteral("… и ещё %1 строк: вся серия — в файле результатов (CSV).").arg(body - shown),
+                  pageFont(t.textSize));
+    return y - top;
+}
+
+} // namespace
+
+void paintReportPage(QPainter& p, const QRect& target, const ResultsSnapshot& s)
+{
+    p.save();
+    // A4 in proportion, as large as the target allows, at its top.
+    const double scale = std::min(double(target.width()) / ReportPageWidth, double(target.height()) / ReportPageHeight);
+    const QRect viewport(target.left() + int((target.width() - ReportPageWidth * scale) / 2), target.top(),
+                         int(ReportPageWidth * scale), int(ReportPageHeight * scale));
+    p.setViewport(viewport);
+    p.setWindow(0, 0, ReportPageWidth, ReportPageHeight);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The plane's pixels as they are: no blur of a lossy compression.
+    p.setRenderHint(QPainter::LosslessImageRendering);
+    p.fillRect(QRectF(0, 0, ReportPageWidth, ReportPageHeight), Qt::white);
+
+    double y = Margin;
+    y += drawText(p, Left, y, ContentWidth, QStringLiteral("Площадь фигур: отчёт об измерении площади"),
+                  pageFont(TitleSize, true));
+    y += 10;
+    y += drawText(p, Left, y, ContentWidth, dateText(s.taken), pageFont(TextSize));
+    y += 25;
+    p.setPen(QPen(Rule, 3));
+    p.drawLine(QPointF(Left, y), QPointF(Right, y));
+    y += Gap;
+
+    const double planeHeight = drawPlane(p, y, s.plane);
+    const double columnHeight = drawFigureColumn(p, y, s);
+    y += std::max(planeHeight, columnHeight) + Gap;
+
+    // The chart, when there is one, takes the foot of the page.
+    double bottom = Bottom;
+    if (!s.chart.isNull()) {
+        const double h = std::min(ContentWidth * s.chart.height() / s.chart.width(), 750.0);
+        const double w = h * s.chart.width() / s.chart.height();
+        const double heading = 60;
+        const double top = Bottom - h;
+        drawText(p, Left, top - heading, ContentWidth, QStringLiteral("Сходимость методов"),
+                 pageFont(HeadingSize, true));
+        p.drawImage(QRectF(Left + (ContentWidth - w) / 2, top, w, h), s.chart);
+        bottom = top - heading - Gap;
+    }
+    drawSeries(p, y, bottom, s);
+    p.restore();
+}
+
+QByteArray reportPdf(const ResultsSnapshot& s)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Площадь фигур: отчёт об измерении площади"));
+        writer.setCreator(s.program);
+        QPainter painter(&writer);
+        paintReportPage(painter, QRect(0, 0, writer.width(), writer.height()), s);
+    }
+    return bytes;
+}

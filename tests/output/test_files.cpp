@@ -1,0 +1,222 @@
+// The CSV format, the suggested names, and writing a file whole or not at
+// all; no window.
+#include "ReadBack.h"
+#include "output/Csv.h"
+#include "output/SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(Csv, FieldsQuotedWhereTheyHoldASeparatorAQuoteOrALineBreak)
+{
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"", ""},
+        {"4,33300", "4,33300"},
+        {"Точек основы-No", "Точек основы-No"},
+        {"2,00000±0,13330", "2,00000±0,13330"},
+        {"a;b", "\"a;b\""},
+        {"f(\"x\")", "\"f(\"\"x\"\")\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\rhere", "\"cr\rhere\""},
+        // blanks at the ends stay the field's own
+        {" Земельный участок", "\" Земельный участок\""},
+        {"Рисованная фигура  ", "\"Рисованная фигура  \""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field)) << c.text;
+        // and every field reads back as it was
+        EXPECT_EQ(parseCsv(csvLine({QString::fromUtf8(c.text), QStringLiteral("x")})),
+                  (QList<QStringList>{{QString::fromUtf8(c.text), QStringLiteral("x")}}))
+            << c.text;
+    }
+}
+
+// A snapshot with everything: the file opens in a spreadsheet of the
+// pupils' locale with its numbers in their cells, in the order of the rows.
+TEST(Csv, LayoutOfTheFile)
+{
+    ResultsSnapshot s;
+    s.program = QStringLiteral("Площадь фигур");
+    s.taken = QDateTime(QDate(2026, 12, 16), QTime(14, 30));
+    s.figure = QStringLiteral(", ограниченная графиками функций");
+    s.parameters = {{QStringLiteral("Первая функция"), QStringLiteral("f1(x) = x*x")},
+                    {QStringLiteral("Левая граница фигуры"), QStringLiteral("-1")}};
+    s.series = {{"", "Точек основы-No", "Точек фигуры-Nф", "Коэффициент-Nф/No", "Площадь основы-Sо",
+                 "Площадь фигуры-Sф"},
+                {"1", "156", "169", "1,0830", "4,00000", "4,33300"},
+                {"2", "", "", "", "", ""}};
+    s.comparison = {{"Методы вычислений", "Значения площадей"},
+                    {"Монте-Карло", "3,33500±0,03340"},
+                    {"Матрица точек", "3,43600±0,06705"},
+                    {"Прямолинейные отрезки", "3,33500±0,03365"}};
+    s.mean = ResultsSnapshot::Mean{QStringLiteral("3,36900"), QStringLiteral("0,04470")};
+    // 10/3, and the three areas' errors: 3,3354 / 3,436 / 3,3352 against it
+    s.exactArea = 10.0 / 3;
+    s.relativeErrors = {0.0006332, 0.0308, std::nullopt};
+
+    bool bom = false;
+    const QByteArray bytes = resultsCsv(s);
+    const QList<QStringList> rows = csvRows(bytes, &bom);
+    EXPECT_TRUE(bom);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    const QList<QStringList> want = {
+        {"Площадь фигур", "16.12.2026 14:30"},
+        {"Фигура", "Фигура, ограниченная графиками функций"},
+        {"Первая функция", "f1(x) = x*x"},
+        {"Левая граница фигуры", "-1"},
+        {""},
+        s.series[0],
+        s.series[1],
+        s.series[2],
+        {""},
+        s.comparison[0],
+        s.comparison[1],
+        s.comparison[2],
+        s.comparison[3],
+        {"Среднее значение площади", "3,36900", "±", "0,04470"},
+        {"Точная площадь", "3,33333"},
+        {"Метод", "Относительная погрешность, %"},
+        {"Монте-Карло", "0,06"},
+        {"Матрица точек", "3,08"},
+    };
+    EXPECT_EQ(rows, want);
+
+    // Without measurements, mean or exact area: the figure and two blank rows.
+    ResultsSnapshot bare;
+    bare.program = s.program;
+    bare.taken = s.taken;
+    EXPECT_EQ(csvRows(resultsCsv(bare)),
+              (QList<QStringList>{{"Площадь фигур", "16.12.2026 14:30"}, {"Фигура", ""}, {""}, {""}}));
+}
+
+TEST(Csv, NumberTextsOfTheExactAreaAndTheErrors)
+{
+    EXPECT_EQ(exactAreaText(10.0 / 3), QStringLiteral("3,33333"));
+    EXPECT_EQ(exactAreaText(12.566370614359172), QStringLiteral("12,56637"));
+    EXPECT_EQ(percentText(0.0308), QStringLiteral("3,08"));
+    EXPECT_EQ(percentText(-0.125), QStringLiteral("-12,50"));
+    EXPECT_EQ(percentText(-0.00001), QStringLiteral("0,00"));
+}
+
+TEST(SaveFile, SuggestedNamesCarryTheFigureAndTheTime)
+{
+    const QDateTime when(QDate(2026, 12, 16), QTime(14, 30, 59));
+    const struct {
+        const char* figure;
+        const char* suffix;
+        const char* name;
+    } cases[] = {
+        {"Квадрат", "csv", "площадь-квадрат-2026-12-16-1430.csv"},
+        {"Квадрат в окружности", "pdf", "площадь-квадрат-в-окружности-2026-12-16-1430.pdf"},
+        {", ограниченная графиками функций", "csv", "площадь-ограниченная-графиками-функций-2026-12-16-1430.csv"},
+        {"Рисованная фигура  ", "png", "площадь-рисованная-фигура-2026-12-16-1430.png"},
+        {" Земельный участок", "csv", "площадь-земельный-участок-2026-12-16-1430.csv"},
+        {"", "csv", "площадь-2026-12-16-1430.csv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(suggestedFileName(QString::fromUtf8(c.figure), when, QString::fromUtf8(c.suffix)),
+                  QString::fromUtf8(c.name))
+            << c.figure;
+}
+
+struct SaveWhole : ::testing::Test {
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+};
+
+TEST_F(SaveWhole, WritesTheFileAndReplacesAnEarlierOne)
+{
+    ASSERT_TRUE(dir.isValid());
+    writeFile(path("a.csv"), "earlier");
+    EXPECT_EQ(saveWhole(path("a.csv"), "new contents"), QString());
+    EXPECT_EQ(readFile(path("a.csv")), QByteArray("new contents"));
+    EXPECT_EQ(entries(), QStringList{"a.csv"});
+}
+
+// Paths that cannot be files: a folder, and a file inside a regular file.
+TEST_F(SaveWhole, FailsOnAPathThatIsAFolderOrLiesUnderAFile)
+{
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("folder");
+    writeFile(path("plain"), "a file");
+    for (const QString& p : {path("folder"), path("plain/inner.csv")}) {
+        EXPECT_FALSE(saveWhole(p, "x").isEmpty()) << p.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+    EXPECT_EQ(readFile(path("plain")), QByteArray("a file"));
+    EXPECT_EQ(entries(), (QStringList{"folder", "plain"}));
+}
+
+// The disk fills up while the file is written (a file size limit stands
+// for it, and works for every user): the earlier file stays byte for byte
+// and nothing else is left behind.
+TEST_F(SaveWhole, AFullDiskLeavesTheEarlierFileAsItWas)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray earlier("earlier results;1;2\r\n");
+    writeFile(path("results.csv"), earlier);
+    const QByteArray larger(4096, 'x');
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString reason = saveWhole(path("results.csv"), larger);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(readFile(path("results.csv")), earlier);
+    EXPECT_EQ(entries(), QStringList{"results.csv"});
+}
+
+// A folder without write permission (the superuser writes anywhere, so
+// this case cannot be made for it).
+TEST_F(SaveWhole, AReadOnlyFolderLeavesTheEarlierFileAsItWas)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write into a read-only folder";
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray earlier("earlier");
+    writeFile(path("results.csv"), earlier);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const QString reason = saveWhole(path("results.csv"), "new");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(readFile(path("results.csv")), earlier);
+    EXPECT_EQ(entries(), QStringList{"results.csv"});
+}
+
+TEST(SaveFile, TheErrorBoxNamesTheFileAndTheReason)
+{
+    const QString text = saveFailedText(QStringLiteral("/home/u/площадь.csv"), QStringLiteral("Permission denied"));
+    EXPECT_EQ(text.split('\n'), (QStringList{"Не удалось сохранить файл.", "/home/u/площадь.csv: Permission denied"}));
+}

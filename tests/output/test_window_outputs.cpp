@@ -1,0 +1,480 @@
+// The window's outputs driven as a scenario drives them: the CSV read back
+// cell by cell against the window's grids, the report's PDF read back with
+// poppler, saves that fail, the question on exit, and the scenario
+// language's answers to dialogs.
+#include "ReadBack.h"
+#include "Form.h"
+#include "output/Output.h"
+#include "scenario/Runner.h"
+#include "scenario/Script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// A square of size 1 measured by the point matrix, then five releases of
+// the point-spacing knob at different spacings, and the second row zeroed.
+const char* const SquareSeries[] = {
+    "tick Timer1 3",     "click Image10",       "settext LabeledEdit1 \"1\"", "click Label19",
+    "tick Timer5 20",    "click Label51",       "press Image9 8 8",           "release Image9 8 8",
+    "press Image9 8 8",  "move Image9 100 8",   "release Image9 0 8",         "press Image9 8 8",
+    "move Image9 -200 8", "release Image9 0 8", "press Image9 8 8",           "move Image9 30 8",
+    "release Image9 0 8", "press Image9 8 8",   "move Image9 14 8",           "release Image9 0 8",
+    "cell Sg 0 2",
+};
+
+// The region between y = x*x and y = 2 over the fill limits -1 .. 1 (area
+// 10/3), measured by the three methods, and the mean of the three.
+const char* const ThreeMethods[] = {
+    "tick Timer1 3",   "click Label22",   "click Label7",    "settext Edit1 \"x*x\"", "settext Edit2 \"2\"",
+    "click Image26",   "click Label128",  "click Label100",  "click Label132",        "click Label100",
+    "click Label132",  "click Label9",    "click Label28",   "click Label45",         "click Label18",
+    "click Label21",
+};
+
+const char* const ExitQuestion = "Сохранить результаты перед выходом?";
+
+struct WindowOutputs : ::testing::Test {
+    Runner runner;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        runner.open();
+    }
+    void TearDown() override { runner.close(); }
+    TForm1& f() { return runner.form(); }
+    ScriptPlatform& platform() { return runner.platform(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    template <size_t N>
+    void play(const char* const (&lines)[N])
+    {
+        for (const char* line : lines)
+            ASSERT_EQ(runner.runLine(QString::fromUtf8(line)), QString()) << line;
+        ASSERT_TRUE(platform().boxes.empty()) << platform().boxes.front().text.toStdString();
+    }
+    // Answers the next file dialog with `file` and runs the line.
+    QString saveWith(const QString& file, const char* line)
+    {
+        const QString answer = runner.runLine(QStringLiteral("answer file ") + quoteText(file));
+        return answer.isEmpty() ? runner.runLine(QString::fromUtf8(line)) : answer;
+    }
+    QByteArray read(const QString& file) const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList gridRow(const Grid& g, int row) const
+    {
+        QStringList cells;
+        for (int col = 0; col < g.colCount(); ++col)
+            cells << g.cell(col, row);
+        return cells;
+    }
+    // The mean as `Label21` shows it, split into its numbers.
+    QStringList shownMean()
+    {
+        static const QRegularExpression mean(QStringLiteral("^Площадь фигуры= (\\S+) ± (\\S+)$"));
+        const auto m = mean.match(f().w.Label21.caption());
+        return m.hasMatch() ? QStringList{m.captured(1), m.captured(2)} : QStringList();
+    }
+    // Every text of a number the window shows in its grids and its mean.
+    QStringList shownAreas()
+    {
+        QStringList areas;
+        for (int row = 1; row <= std::min(f().s.MeasureCount, f().w.Sg.rowCount() - 1); ++row)
+            for (int col : {4, 5})
+                areas << f().w.Sg.cell(col, row);
+        for (int row = 1; row <= 3; ++row)
+            areas << f().w.StringGrid1.cell(1, row);
+        areas << shownMean();
+        areas.removeAll(QString());
+        return areas;
+    }
+};
+
+} // namespace
+
+// ------------------------------------------------------------------ CSV
+
+TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
+{
+    play(SquareSeries);
+    ASSERT_EQ(f().s.MeasureCount, 5);
+    ASSERT_EQ(saveWith(path("square.csv"), "menu NSaveResults"), QString());
+    EXPECT_TRUE(platform().boxes.empty());
+
+    bool bom = false;
+    const auto sections = csvSections(csvRows(read(path("square.csv")), &bom));
+    EXPECT_TRUE(bom);
+    ASSERT_EQ(sections.size(), 3);
+
+    const auto& head = sections[0];
+    ASSERT_EQ(head.size(), 3);
+    EXPECT_EQ(head[0].value(0), QStringLiteral("Площадь фигур"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
+                    .match(head[0].value(1))
+                    .hasMatch())
+        << head[0].value(1).toStdString();
+    EXPECT_EQ(head[1], (QStringList{"Фигура", "Квадрат"}));
+    EXPECT_EQ(head[2], (QStringList{"Размер", "1"}));
+
+    // The header row and the five measurements, every cell as the grid
+    // shows it; the zeroed row keeps its number only.
+    const auto& series = sections[1];
+    ASSERT_EQ(series.size(), 6);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(series[row], gridRow(f().w.Sg, row)) << row;
+    EXPECT_EQ(series[0].value(1), QStringLiteral("Точек основы-No"));
+    EXPECT_EQ(series[2], (QStringList{"2", "", "", "", "", ""}));
+    for (int row : {1, 3, 4, 5})
+        EXPECT_FALSE(series[row].value(5).isEmpty()) << row;
+
+    // The comparison grid as shown: only the point matrix has measured.
+    const auto& comparison = sections[2];
+    ASSERT_EQ(comparison.size(), 4);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(comparison[row], gridRow(f().w.StringGrid1, row)) << row;
+    EXPECT_EQ(comparison[2].value(0), QStringLiteral("Матрица точек"));
+    EXPECT_FALSE(comparison[2].value(1).isEmpty());
+    EXPECT_TRUE(comparison[1].value(1).isEmpty());
+}
+
+TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
+{
+    play(ThreeMethods);
+    ASSERT_EQ(f().s.MethodsDone, 3);
+    ASSERT_EQ(shownMean().size(), 2) << f().w.Label21.caption().toStdString();
+    // The exact area of the region, 2·2 − 2/3, and each method's error
+    // against it, as the accuracy part of the program will give them.
+    const double exact = 10.0 / 3;
+    f().output->accuracySource = [&](ResultsSnapshot& r) {
+        r.exactArea = exact;
+        r.relativeErrors = {(f().s.AreaByMonteCarlo - exact) / exact, (f().s.AreaByMatrix - exact) / exact,
+                            (f().s.AreaBySegments - exact) / exact};
+    };
+    ASSERT_EQ(saveWith(path("region.csv"), "menu NSaveResults"), QString());
+    ASSERT_EQ(saveWith(path("region.pdf"), "menu NSaveReport"), QString());
+    EXPECT_TRUE(platform().boxes.empty());
+
+    const auto sections = csvSections(csvRows(read(path("region.csv"))));
+    ASSERT_EQ(sections.size(), 3);
+    EXPECT_EQ(sections[0].value(1), (QStringList{"Фигура", "Фигура, ограниченная графиками функций"}));
+    const QList<QStringList> parameters = sections[0].mid(2);
+    const QList<QStringList> want = {
+        {"Первая функция", "f1(x) = " + f().w.Edit1.text()},
+        {"Вторая функция", "f2(x) = " + f().w.Edit2.text()},
+        {"Начальное значение аргумента", f().w.Edit3.text()},
+        {"Конечное значение аргумента", f().w.Edit4.text()},
+        {"Левая граница фигуры", f().w.Edit5.text()},
+        {"Правая граница фигуры", f().w.Edit6.text()},
+    };
+    EXPECT_EQ(parameters, want);
+    EXPECT_EQ(parameters.value(0).value(1), QStringLiteral("f1(x) = x*x"));
+    // No knob was moved: no series.
+    EXPECT_TRUE(sections[1].isEmpty());
+
+    const auto& rest = sections[2];
+    ASSERT_EQ(rest.size(), 10);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(rest[row], gridRow(f().w.StringGrid1, row)) << row;
+    EXPECT_TRUE(rest[1].value(1).contains(QStringLiteral("±")));
+    EXPECT_EQ(rest[4], QStringList({"Среднее значение площади", shownMean().value(0), "±", shownMean().value(1)}));
+    EXPECT_EQ(rest[5], (QStringList{"Точная площадь", "3,33333"}));
+    EXPECT_EQ(rest[6], (QStringList{"Метод", "Относительная погрешность, %"}));
+    const double areas[] = {f().s.AreaByMonteCarlo, f().s.AreaByMatrix, f().s.AreaBySegments};
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(rest[7 + m].value(0), QString::fromUtf8(MethodNames[m]));
+        const double percent = rest[7 + m].value(1).replace(',', '.').toDouble();
+        EXPECT_NEAR(percent, (areas[m] - exact) / exact * 100, 0.005) << m;
+    }
+
+    // The report: the figure, every area as shown, the exact area, and the
+    // plane as its one picture.
+    const QString text = pdfText(path("region.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Фигура, ограниченная графиками функций"))) << text.toStdString();
+    for (const QString& area : shownAreas())
+        EXPECT_TRUE(text.contains(area)) << area.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("3,33333")));
+    EXPECT_EQ(pdfPages(path("region.pdf")), 1);
+    EXPECT_EQ(pdfPictures(path("region.pdf")), QStringList{"491 484"});
+}
+
+// ------------------------------------------------------------------ the other outputs
+
+TEST_F(WindowOutputs, ReportPrintAndPictureOfTheSquare)
+{
+    play(SquareSeries);
+    ASSERT_EQ(saveWith(path("square.pdf"), "menu NSaveReport"), QString());
+    ASSERT_EQ(saveWith(path("printed.pdf"), "menu NPrint"), QString());
+    ASSERT_EQ(saveWith(path("plane.png"), "menu NSavePicture"), QString());
+    EXPECT_TRUE(platform().boxes.empty());
+
+    for (const QString& pdf : {path("square.pdf"), path("printed.pdf")}) {
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Квадрат"))) << pdf.toStdString();
+        const QStringList areas = shownAreas();
+        EXPECT_GE(areas.size(), 9);
+        for (const QString& area : areas)
+            EXPECT_TRUE(text.contains(area)) << area.toStdString() << " in " << pdf.toStdString();
+        EXPECT_EQ(pdfPages(pdf), 1);
+        EXPECT_EQ(pdfPictures(pdf), QStringList{"491 484"});
+    }
+
+    // The picture is the plane: its axes at picture column 245 and row 242
+    // (window 914 and 278) where the figure does not cover them, the square
+    // (0, 128, 0) over columns 195 to 294 and rows 192 to 291 (window 864
+    // to 963 and 228 to 327) save the matrix points on it, and the base
+    // below it, slid to rows 292 to 391.
+    const QImage png(path("plane.png"));
+    ASSERT_EQ(png.size(), QSize(491, 484));
+    EXPECT_EQ(png.pixelColor(245, 100), QColor(0, 0, 0));
+    EXPECT_EQ(png.pixelColor(100, 242), QColor(0, 0, 0));
+    int square = 0, base = 0;
+    for (int y = 192; y < 392; ++y)
+        for (int x = 195; x < 295; ++x) {
+            square += png.pixelColor(x, y) == QColor(0, 128, 0);
+            base += png.pixelColor(x, y) == QColor(210, 255, 255);
+        }
+    EXPECT_GT(square, 9000);
+    EXPECT_GT(base, 9000);
+}
+
+// ------------------------------------------------------------------ failures
+
+TEST_F(WindowOutputs, CancelWritesNothingAndAFolderIsNoFile)
+{
+    play(SquareSeries);
+    ASSERT_EQ(runner.runLine("answer file cancel"), QString());
+    ASSERT_EQ(runner.runLine("menu NSaveResults"), QString());
+    ASSERT_EQ(runner.runLine("answer file cancel"), QString());
+    ASSERT_EQ(runner.runLine("menu NPrint"), QString());
+    EXPECT_TRUE(platform().boxes.empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    QDir(dir.path()).mkdir("folder");
+    ASSERT_EQ(saveWith(path("folder"), "menu NSaveReport"), QString());
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    const QStringList lines = platform().boxes.front().text.split('\n');
+    EXPECT_TRUE(platform().boxes.front().error);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Не удалось сохранить файл."));
+    EXPECT_TRUE(lines[1].startsWith(path("folder") + QStringLiteral(": "))) << lines[1].toStdString();
+    EXPECT_GT(lines[1].size(), path("folder").size() + 2);
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+    EXPECT_EQ(QDir(path("folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The disk is full (a file size limit stands for it, for any user): the
+// error box, and the earlier file byte for byte as it was.
+TEST_F(WindowOutputs, AFailedSaveLeavesTheEarlierFile)
+{
+    play(SquareSeries);
+    const QByteArray earlier("an earlier file of that name\r\n");
+    {
+        QFile f(path("results.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString failure = saveWith(path("results.csv"), "menu NSaveResults");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(failure, QString());
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_EQ(platform().boxes.front().text.section('\n', 0, 0), QStringLiteral("Не удалось сохранить файл."));
+    EXPECT_TRUE(platform().boxes.front().text.section('\n', 1).startsWith(path("results.csv")));
+    EXPECT_EQ(read(path("results.csv")), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"results.csv"});
+    // not saved: leaving still asks
+    EXPECT_TRUE(f().output->HasUnsavedMeasurements());
+}
+
+TEST_F(WindowOutputs, AReadOnlyFolderLeavesTheEarlierFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write into a read-only folder";
+    play(SquareSeries);
+    QDir(dir.path()).mkdir("ro");
+    const QString file = path("ro/results.csv");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(saveWith(file, "menu NSaveResults"), QString());
+    QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_EQ(platform().boxes.front().text.section('\n', 0, 0), QStringLiteral("Не удалось сохранить файл."));
+    EXPECT_EQ(read(file), QByteArray("earlier"));
+}
+
+// ------------------------------------------------------------------ exit
+
+TEST_F(WindowOutputs, ExitWithoutMeasurementsAsksNothing)
+{
+    ASSERT_EQ(runner.runLine("tick Timer1 3"), QString());
+    f().window().close();
+    EXPECT_TRUE(f().closed());
+    EXPECT_TRUE(platform().boxes.empty());
+}
+
+// Each answer to the question, by each way out: the menu, the exit label,
+// and the window's own close button.
+TEST_F(WindowOutputs, ExitWithUnsavedMeasurementsAsks)
+{
+    play(SquareSeries);
+    auto asked = [&] {
+        const bool one = platform().boxes.size() == 1 && platform().boxes.front().question &&
+                         platform().boxes.front().text == QString::fromUtf8(ExitQuestion);
+        platform().boxes.clear();
+        return one;
+    };
+
+    // Отмена: the pupil stays, by every way out.
+    for (const char* line : {"menu N1", "click Label25"}) {
+        ASSERT_EQ(runner.runLine("answer question cancel"), QString());
+        ASSERT_EQ(runner.runLine(line), QString()) << line;
+        EXPECT_TRUE(asked()) << line;
+        EXPECT_FALSE(f().closed()) << line;
+    }
+    platform().questionAnswers.push_back(Platform::Answer::Cancel);
+    f().window().close();
+    EXPECT_TRUE(asked());
+    EXPECT_FALSE(f().closed());
+    EXPECT_TRUE(f().window().isVisible());
+
+    // Да, but the save is cancelled or fails: the pupil stays.
+    ASSERT_EQ(runner.runLine("answer question yes"), QString());
+    ASSERT_EQ(runner.runLine("answer file cancel"), QString());
+    ASSERT_EQ(runner.runLine("menu N1"), QString());
+    EXPECT_TRUE(asked());
+    EXPECT_FALSE(f().closed());
+    QDir(dir.path()).mkdir("folder");
+    ASSERT_EQ(runner.runLine("answer question yes"), QString());
+    ASSERT_EQ(saveWith(path("folder"), "click Label25"), QString());
+    ASSERT_EQ(platform().boxes.size(), 2u);
+    EXPECT_TRUE(platform().boxes[0].question);
+    EXPECT_TRUE(platform().boxes[1].error);
+    platform().boxes.clear();
+    EXPECT_FALSE(f().closed());
+
+    // Нет: the program ends without saving.
+    platform().questionAnswers.push_back(Platform::Answer::No);
+    f().window().close();
+    EXPECT_TRUE(asked());
+    EXPECT_TRUE(f().closed());
+    EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+}
+
+TEST_F(WindowOutputs, YesSavesTheResultsAndEnds)
+{
+    play(SquareSeries);
+    ASSERT_EQ(runner.runLine("answer question yes"), QString());
+    ASSERT_EQ(saveWith(path("at-exit.csv"), "menu N1"), QString());
+    EXPECT_TRUE(f().closed());
+    ASSERT_EQ(platform().boxes.size(), 1u);
+    EXPECT_TRUE(platform().boxes.front().question);
+    const auto sections = csvSections(csvRows(read(path("at-exit.csv"))));
+    ASSERT_EQ(sections.size(), 3);
+    EXPECT_EQ(sections[1].size(), 6);
+}
+
+// Saved results need no question; a measurement made after the save does.
+TEST_F(WindowOutputs, MeasurementsSavedAreNotAskedAbout)
+{
+    play(SquareSeries);
+    EXPECT_TRUE(f().output->HasUnsavedMeasurements());
+    ASSERT_EQ(saveWith(path("square.csv"), "menu NSaveResults"), QString());
+    EXPECT_FALSE(f().output->HasUnsavedMeasurements());
+    // a picture or a printout saves no results, and changes none
+    ASSERT_EQ(saveWith(path("plane.png"), "menu NSavePicture"), QString());
+    EXPECT_FALSE(f().output->HasUnsavedMeasurements());
+
+    ASSERT_EQ(runner.runLine("press Image9 8 8"), QString());
+    ASSERT_EQ(runner.runLine("release Image9 8 8"), QString());
+    EXPECT_TRUE(f().output->HasUnsavedMeasurements());
+    // the report holds the measurements as well
+    ASSERT_EQ(saveWith(path("square.pdf"), "menu NSaveReport"), QString());
+    EXPECT_FALSE(f().output->HasUnsavedMeasurements());
+    ASSERT_EQ(runner.runLine("menu N1"), QString());
+    EXPECT_TRUE(f().closed());
+    EXPECT_TRUE(platform().boxes.empty());
+}
+
+// A new figure drops the measurements of the one before from the window:
+// there is nothing left to save, and the rows still in the grid are no
+// rows of the new figure.
+TEST_F(WindowOutputs, ANewFigureHasNoMeasurementsOfTheOneBefore)
+{
+    play(SquareSeries);
+    ASSERT_EQ(runner.runLine("click Image12"), QString());
+    EXPECT_EQ(f().w.Sg.rowCount(), 6);
+    const ResultsSnapshot r = f().output->TakeSnapshot();
+    EXPECT_EQ(r.figure, QStringLiteral("Круг"));
+    EXPECT_TRUE(r.series.isEmpty());
+    EXPECT_TRUE(r.comparison.isEmpty());
+    EXPECT_FALSE(r.hasMeasurements());
+    EXPECT_FALSE(f().output->HasUnsavedMeasurements());
+}
+
+// ------------------------------------------------------------------ the scenario language
+
+TEST_F(WindowOutputs, DialogsWithoutAnAnswerFailTheirLine)
+{
+    play(SquareSeries);
+    EXPECT_TRUE(runner.runLine("menu NSaveResults").contains("no answer"));
+    EXPECT_TRUE(runner.runLine("menu NPrint").contains("no answer"));
+    EXPECT_TRUE(runner.runLine("menu N1").contains("no answer"));
+    // the unanswered question was cancelled: the window stays
+    EXPECT_FALSE(f().closed());
+    EXPECT_EQ(runner.runLine(QStringLiteral("expect question \"%1\"").arg(ExitQuestion)), QString());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    for (const char* bad : {"answer file", "answer file maybe", "answer question perhaps", "answer dialog yes"})
+        EXPECT_TRUE(runner.runLine(bad).startsWith("usage")) << bad;
+}
+
+TEST_F(WindowOutputs, ChecksOfQuestionsErrorLinesAndFiles)
+{
+    play(SquareSeries);
+    QDir(dir.path()).mkdir("folder");
+    ASSERT_EQ(saveWith(path("folder"), "menu NSaveResults"), QString());
+    ASSERT_EQ(runner.runLine("answer question cancel"), QString());
+    ASSERT_EQ(runner.runLine("menu N1"), QString());
+    // A question is no message box; the error line is the first line only.
+    EXPECT_FALSE(runner.runLine(QStringLiteral("expect message \"%1\"").arg(ExitQuestion)).isEmpty());
+    EXPECT_EQ(runner.runLine("expect errorline \"Не удалось сохранить файл.\""), QString());
+    EXPECT_EQ(runner.runLine(QStringLiteral("expect question \"%1\"").arg(ExitQuestion)), QString());
+    EXPECT_FALSE(runner.runLine(QStringLiteral("expect question \"%1\"").arg(ExitQuestion)).isEmpty());
+    EXPECT_EQ(runner.runLine("expect noboxes"), QString());
+    // A wrong first line fails, and the box counts as read.
+    ASSERT_EQ(saveWith(path("folder"), "menu NSaveResults"), QString());
+    EXPECT_FALSE(runner.runLine("expect errorline \"Не удалось\"").isEmpty());
+    EXPECT_EQ(runner.runLine("expect noboxes"), QString());
+
+    QFile empty(path("empty.csv"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_FALSE(runner.runLine("expect file " + quoteText(path("empty.csv"))).isEmpty());
+    EXPECT_FALSE(runner.runLine("expect file " + quoteText(path("none.csv"))).isEmpty());
+    EXPECT_FALSE(runner.runLine("expect file " + quoteText(path("folder"))).isEmpty());
+    ASSERT_EQ(saveWith(path("full.csv"), "menu NSaveResults"), QString());
+    EXPECT_EQ(runner.runLine("expect file " + quoteText(path("full.csv"))), QString());
+}
