@@ -48,7 +48,9 @@ QString Percent(double relative)
 {
     const double v = 100 * relative;
     const QString sign = v > 0 ? QStringLiteral("+") : v < 0 ? Minus : QString();
-    return sign + F(std::fabs(v), 2) + QStringLiteral(" %");
+    QString digits = QString::number(std::fabs(v), 'f', 2);
+    digits.replace(u'.', DecimalSeparator);
+    return sign + digits + QStringLiteral(" %");
 }
 
 QString Plural(std::int64_t n, const char* one, const char* few, const char* many)

@@ -17,8 +17,8 @@ QString Grouped(std::int64_t v);
 // A pixel count that may end in a half (an area by the shoelace formula):
 // 25980.5 gives "25 980,5".
 QString HalfPixels(double v);
-// A relative error in per cent with its sign, 2 decimals (4 significant
-// digits at most): 0.005234 gives "+0,52 %", −0.013 gives "−1,30 %".
+// A relative error in per cent with its sign, rounded to 2 decimals:
+// 0.005234 gives "+0,52 %", −0.013 gives "−1,30 %".
 QString Percent(double relative);
 // Russian noun after a count: Plural(5, "строка", "строки", "строк").
 QString Plural(std::int64_t n, const char* one, const char* few, const char* many);
