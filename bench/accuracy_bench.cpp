@@ -39,13 +39,18 @@ void curvesWithSeries(TForm1& form)
     form.curves->Image26Click();
     form.w.Edit5.setText(QStringLiteral("-4,9"));
     form.w.Edit6.setText(QStringLiteral("4,9"));
+    // Handlers called here directly: the catching up after each, as the
+    // window's dispatcher gives it.
     form.curves->Label9Click();
+    form.accuracy->Update();
     form.monteCarlo->Label45Click();
+    form.accuracy->Update();
     for (int i = 0; i < 20; ++i) {
         form.monteCarlo->Image19MouseDown(8, 8);
+        form.accuracy->Update();
         form.monteCarlo->Image19MouseUp();
+        form.accuracy->Update();
     }
-    form.accuracy->Update();
 }
 
 // After a handler that changed nothing of the figure: the figure's key
@@ -57,7 +62,8 @@ void CatchUpFigureUnchanged(benchmark::State& state)
         f.m.NExact.click();
     for (auto _ : state)
         f.accuracy->Update();
-    state.SetLabel(state.range(0) ? "window open" : "window closed");
+    state.SetLabel(std::string(state.range(0) ? "window open, " : "window closed, ") +
+                   std::to_string(f.accuracy->snapshot().series.size()) + " rows");
 }
 BENCHMARK(CatchUpFigureUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

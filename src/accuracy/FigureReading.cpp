@@ -15,19 +15,22 @@ namespace accuracy {
 
 namespace {
 
-// FNV-1a over the bytes of a run of values.
+// A hash of a run of numbers, a 64-bit word at a time (FNV-1a's mixing).
 struct Hash {
     std::uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void add(const T& v)
+    void word(std::uint64_t v)
     {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        for (unsigned char b : bytes) {
-            h ^= b;
-            h *= 1099511628211ull;
-        }
+        h ^= v;
+        h *= 1099511628211ull;
+        h ^= h >> 29;
     }
+    void add(double v)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        word(bits);
+    }
+    void add(int a, int b) { word(std::uint64_t(std::uint32_t(a)) << 32 | std::uint32_t(b)); }
 };
 
 bool isShapeKind(const QString& name)
@@ -328,10 +331,8 @@ FigureKey ReadFigureKey(const TForm1& f)
             k.figure = FigureClass::HandDrawn;
             k.count = n;
             Hash h;
-            for (int i = 1; i <= n; ++i) {
-                h.add(s.ContourX[i]);
-                h.add(s.ContourY[i]);
-            }
+            for (int i = 1; i <= n; ++i)
+                h.add(s.ContourX[i], s.ContourY[i]);
             k.points = h.h;
         }
     } else if (isKind(s.FigureName, kind::Picture)) {
