@@ -171,7 +171,7 @@ ExactSnapshot Accuracy::TakeSnapshot() const
             c.baseArea = lastCount_->baseArea;
             c.centre = i->centre;
             c.halfWidth = i->halfWidth;
-            c.coversExact = comparable && i->contains(exact_.area);
+            c.coversExact = exact_.known && i->contains(exact_.area);
         }
     const int rows = exact_.present ? SeriesRows() : 0;
     n.series.reserve(std::size_t(rows));

@@ -22,8 +22,10 @@ struct ExactSnapshot {
         QString name;
         bool measured = false;  // the method has an area for this figure
         double area = 0;        // as in the comparison grid
-        double absError = 0;    // |area − exact|, with the exact area known
-        double relError = 0;    // (area − exact) / exact, signed
+        // With an exact area above 0: |area − exact| and (area − exact) /
+        // exact, signed.
+        double absError = 0;
+        double relError = 0;
         bool operator==(const Method&) const = default;
     };
     // Монте-Карло, Матрица точек, Сумма отрезков.
@@ -48,7 +50,7 @@ struct ExactSnapshot {
         int number = 0;
         bool zeroed = false;
         double area = 0;
-        double relError = 0;  // with the exact area known and the row not zeroed
+        double relError = 0;  // with an exact area above 0 and the row not zeroed
         bool operator==(const Row&) const = default;
     };
     std::vector<Row> series;

@@ -53,7 +53,9 @@ void ExactWindow::ShowMethods(const ExactSnapshot& s)
     for (int i = 0; i < 3; ++i) {
         const ExactSnapshot::Method& m = s.methods[i];
         const int row = i + 1;
-        const bool errors = m.measured && s.exactKnown;
+        // An exact area of 0 (a region no wider than a line, two equal
+        // graphs) has no relative error to give.
+        const bool errors = m.measured && s.exactKnown && s.exactArea > 0;
         g.setCell(0, row, m.name);
         g.setCell(1, row, m.measured ? F(m.area, 5) : QStringLiteral("не измерена"));
         g.setCell(2, row, errors ? F(m.absError, 5) : QString());
@@ -95,6 +97,6 @@ void ExactWindow::ShowSeries(const ExactSnapshot& s)
         const ExactSnapshot::Row& r = s.series[i];
         g.setCell(0, i + 1, I(r.number));
         g.setCell(1, i + 1, r.zeroed ? QStringLiteral("обнулена") : F(r.area, 5));
-        g.setCell(2, i + 1, r.zeroed || !s.exactKnown ? QString() : Percent(r.relError));
+        g.setCell(2, i + 1, r.zeroed || !s.exactKnown || s.exactArea <= 0 ? QString() : Percent(r.relError));
     }
 }
