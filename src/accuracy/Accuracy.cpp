@@ -28,16 +28,24 @@ void Accuracy::NExactClick()
 
 void Accuracy::Update()
 {
+    // Whatever goes wrong here must not reach the pupil's work: the window
+    // says it, and the numbers are withdrawn.
+    QString failure;
     try {
         Follow();
+        return;
     } catch (const std::exception& e) {
-        // Whatever went wrong here must not reach the pupil's work: the
-        // window says it, and the numbers are withdrawn.
-        exact_ = ExactFigure{};
-        exact_.present = true;
-        exact_.note = QStringLiteral("Точную площадь найти не удалось: ") + QString::fromUtf8(e.what());
-        s.ExactArea = s.ErrorMatrix = s.ErrorMonteCarlo = s.ErrorSegments = s.McHalfWidth = 0;
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
     }
+    exact_ = ExactFigure{};
+    exact_.present = true;
+    exact_.note = QStringLiteral("Точную площадь найти не удалось: ") + failure;
+    s.ExactArea = s.ErrorMatrix = s.ErrorMonteCarlo = s.ErrorSegments = s.McHalfWidth = 0;
+    snapshot_ = TakeSnapshot();
+    if (window_)
+        window_->Show(snapshot_);
 }
 
 void Accuracy::Follow()

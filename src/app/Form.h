@@ -140,6 +140,7 @@ public:
     // Told each time a handler that the event loop ran has returned (with
     // the handlers it ran inside): what is added beside the window keeps up
     // with the state here, reading it and changing nothing of the window.
+    // They must not throw.
     std::vector<std::function<void()>> handlerDone;
 
     // The windows added beside this one (each registers itself while it
