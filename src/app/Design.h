@@ -268,4 +268,7 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(N14, N7, "Показ разноцветных полос фигуры", false, false)                                                    \
     X(N15, N7, "Выбор оптимального варианта  площадей", false, false)                                              \
     X(N16, N7, "Вычислить погрешности", false, false)                                                              \
-    X(N17, N7, "Вывести ответ", false, false)
+    X(N17, N7, "Вывести ответ", false, false)                                                                     \
+    /* windows added beside the main one */                                                                        \
+    X(N18, MainMenu1, "Точность", true, false)                                                                     \
+    X(NExact, N18, "Точная площадь и погрешности", true, false)

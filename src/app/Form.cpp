@@ -14,6 +14,8 @@
 #include "measure/SegmentSums.h"
 #include "curves/Curves.h"
 #include "output/Output.h"
+#include "accuracy/Accuracy.h"
+#include "windows/AddedWindow.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
 #include "state/Plane.h"
@@ -112,6 +114,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
         return;
     }
     form_.closed_ = true;
+    form_.closeAddedWindows();
     e->accept();
 }
 
@@ -143,6 +146,7 @@ TForm1::TForm1(Platform& p)
     monteCarlo = std::make_unique<MonteCarlo>(*this);
     segments = std::make_unique<SegmentSums>(*this);
     output = std::make_unique<Output>(*this);
+    accuracy = std::make_unique<Accuracy>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
     screen_ = std::make_unique<WindowOnScreen>(*window_, WindowPosition, [this] { return requestClose(); });
@@ -151,6 +155,8 @@ TForm1::TForm1(Platform& p)
 TForm1::~TForm1()
 {
     closed_ = true;
+    // The added windows go first, while the list they leave still exists.
+    accuracy.reset();
     shell.reset();
     controls_.reset();
 }
@@ -216,6 +222,7 @@ void TForm1::close()
     closed_ = true;
     for (Timer* timer : {&t.Timer1, &t.Timer2, &t.Timer3, &t.Timer4, &t.Timer5})
         timer->stop();
+    closeAddedWindows();
     screen_->close();
 }
 
@@ -238,6 +245,34 @@ bool TForm1::requestClose()
         return false;
     close();
     return true;
+}
+
+void TForm1::closeAddedWindows()
+{
+    for (AddedWindow* window : added_)
+        window->close();
+}
+
+void TForm1::addWindow(AddedWindow& window) { added_.push_back(&window); }
+
+void TForm1::removeWindow(AddedWindow& window) { std::erase(added_, &window); }
+
+AddedWindow* TForm1::findWindow(const QString& name) const
+{
+    for (AddedWindow* window : added_)
+        if (window->name() == name)
+            return window;
+    return nullptr;
+}
+
+Control* TForm1::findControl(const QString& name) const
+{
+    if (Control* c = w.find(name))
+        return c;
+    for (AddedWindow* window : added_)
+        if (Control* c = window->find(name))
+            return c;
+    return nullptr;
 }
 
 void TForm1::flushScreen(bool now)
@@ -343,6 +378,10 @@ void TForm1::dispatch(const std::function<void()>& handler)
         if (!closed_)
             platform.errorBox(QStringLiteral("Unknown error"));
     }
+    // The outermost handler has returned: the state is whole again.
+    if (handlerDepth_ == 1 && !closed_)
+        for (const auto& done : handlerDone)
+            done();
     flushScreen();
 }
 

@@ -27,6 +27,8 @@ class LandPlot;
 class MonteCarlo;
 class SegmentSums;
 class Output;
+class Accuracy;
+class AddedWindow;
 
 // The client area: shows the window surface and carries every widget.
 // Mouse input that reaches it belongs to the graphic controls, found by
@@ -104,6 +106,9 @@ public:
     std::unique_ptr<SegmentSums> segments;
     // The teacher's outputs: saving, printing, and the question on exit.
     std::unique_ptr<Output> output;
+    // What is added beside the window: it reads the state after every
+    // handler and drives nothing of the window.
+    std::unique_ptr<Accuracy> accuracy;
 
     QMainWindow& window() const { return *window_; }
     // What the screen shows: the window itself, or on a small screen a view
@@ -142,6 +147,19 @@ public:
     // (true) and when that handler has returned (false); handlers it runs
     // inside are part of it. The random-use test times handlers with it.
     std::function<void(bool running)> handlerWatch;
+    // Told each time a handler that the event loop ran has returned (with
+    // the handlers it ran inside): what is added beside the window keeps up
+    // with the state here, reading it and changing nothing of the window.
+    // They must not throw.
+    std::vector<std::function<void()>> handlerDone;
+
+    // The windows added beside this one (each registers itself while it
+    // exists), and a control of this window or of an added one by name.
+    void addWindow(AddedWindow& window);
+    void removeWindow(AddedWindow& window);
+    const std::vector<AddedWindow*>& addedWindows() const { return added_; }
+    AddedWindow* findWindow(const QString& name) const;
+    Control* findControl(const QString& name) const;
 
     // ControlHost
     QWidget* clientWidget() override;
@@ -156,11 +174,13 @@ private:
     void compose(QImage& base, const QRect& area);
     void updateOccluders();
     void buildMenu();
+    void closeAddedWindows();
 
     bool closed_ = false;
     bool doubleBuffered_ = false;
     int handlerDepth_ = 0;
     Control* pressed_ = nullptr;
+    std::vector<AddedWindow*> added_;
     // Last, so that it lets go of the window before the window goes.
     std::unique_ptr<WindowOnScreen> screen_;
 };

@@ -55,7 +55,7 @@ Control::Control(ControlHost& host, ControlRegistry& reg, ControlKind kind, cons
     : host_(host), kind_(kind), name_(QString::fromUtf8(name)), bounds_(bounds), props_(props)
 {
     const QString parentName = QString::fromUtf8(parent ? parent : "");
-    if (!parentName.isEmpty() && parentName != QLatin1String("Form1")) {
+    if (!parentName.isEmpty() && parentName != reg.windowName()) {
         parent_ = reg.find(parentName);
         Q_ASSERT_X(parent_, "Control", "a parent must come before its children in the design");
     }

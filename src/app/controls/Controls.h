@@ -50,11 +50,16 @@ enum class ControlKind { Panel, Label, Picture, Shape, Edit, LabeledEdit, Memo, 
 // that a child finds its parent and tests and scenarios find any control.
 class ControlRegistry {
 public:
+    // `window` is the name that the design table gives as the parent of the
+    // controls placed on the window itself.
+    explicit ControlRegistry(QString window = QStringLiteral("Form1")) : window_(std::move(window)) {}
+    const QString& windowName() const { return window_; }
     void add(Control* c);
     Control* find(const QString& name) const { return byName_.value(name, nullptr); }
     const QList<Control*>& all() const { return ordered_; }
 
 private:
+    QString window_;
     QHash<QString, Control*> byName_;
     QList<Control*> ordered_;
 };

@@ -2,6 +2,7 @@
 #include "Form.h"
 #include "Runner.h"
 #include "state/FigureKind.h"
+#include "windows/AddedWindow.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -93,6 +94,40 @@ QString Runner::check(const ScriptLine& line)
     }
     if (what == QLatin1String("closed"))
         return form_->closed() ? QString() : mismatch(QStringLiteral("closed window"), QStringLiteral("open"));
+    if (what == QLatin1String("window")) {
+        if (a.size() < 4 || (a[3] != QLatin1String("open") && a[3] != QLatin1String("closed")))
+            return QStringLiteral("usage: expect window W open|closed");
+        AddedWindow* window = form_->findWindow(a[2]);
+        if (!window)
+            return QStringLiteral("no window %1").arg(a[2]);
+        const QString got = window->isOpen() ? QStringLiteral("open") : QStringLiteral("closed");
+        return got == a[3] ? QString() : mismatch(a[3], got);
+    }
+    if (what == QLatin1String("surface")) {
+        if (a.size() < 3)
+            return QStringLiteral("usage: expect surface \"name\"");
+        const auto kept = surfaces_.find(a[2]);
+        if (kept == surfaces_.end())
+            return QStringLiteral("no surface kept as %1").arg(quoteText(a[2]));
+        const QImage now = surfaceNow();
+        if (now.size() != kept->second.size())
+            return mismatch(QStringLiteral("%1 x %2").arg(kept->second.width()).arg(kept->second.height()),
+                            QStringLiteral("%1 x %2").arg(now.width()).arg(now.height()));
+        int differ = 0;
+        QPoint first;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != kept->second.pixel(x, y) && differ++ == 0)
+                    first = QPoint(x, y);
+        if (differ == 0)
+            return QString();
+        return QStringLiteral("%1 pixels differ from the surface kept as %2, the first at %3 %4: expected %5, got %6")
+            .arg(differ)
+            .arg(quoteText(a[2]))
+            .arg(first.x())
+            .arg(first.y())
+            .arg(colorText(kept->second.pixel(first)), colorText(now.pixel(first)));
+    }
 
     if (what == QLatin1String("pixel") || what == QLatin1String("picture")) {
         QList<int> v;
@@ -187,7 +222,7 @@ QString Runner::check(const ScriptLine& line)
     const QString name = a[2];
     MenuItem* item = form_->m.find(name);
     QString failure;
-    Control* c = item ? nullptr : form_->w.find(name);
+    Control* c = item ? nullptr : form_->findControl(name);
     if (!c && !item)
         return QStringLiteral("no control %1").arg(name);
 

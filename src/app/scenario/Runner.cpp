@@ -2,6 +2,7 @@
 #include "Form.h"
 #include "InputEvents.h"
 #include "state/FigureKind.h"
+#include "windows/AddedWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,8 +79,21 @@ QString Runner::runLine(const QString& text, int number)
     }
 }
 
+QImage Runner::surfaceNow() const
+{
+    // The colours as ReadPixel gives them, "no surface" included (the
+    // image is only compared, never drawn).
+    QImage image(form_->clientWidth(), form_->clientHeight(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, form_->d.ReadPixel(x, y));
+    return image;
+}
+
 void Runner::close()
 {
+    addedMice_.clear();
+    surfaces_.clear();
     mouse_.reset();
     form_.reset();
     platform_.reset();
@@ -87,7 +101,7 @@ void Runner::close()
 
 Control* Runner::control(const QString& name, QString& failure) const
 {
-    Control* c = form_->w.find(name);
+    Control* c = form_->findControl(name);
     if (!c)
         failure = QStringLiteral("no control %1").arg(name);
     return c;
@@ -97,6 +111,8 @@ QString Runner::reachable(Control* c) const
 {
     if (form_->closed())
         return QStringLiteral("the window is closed");
+    if (const auto* added = dynamic_cast<const AddedWindow*>(&c->host()); added && !added->isOpen())
+        return QStringLiteral("the window %1 is closed").arg(added->name());
     if (!c->showing())
         return QStringLiteral("%1 is hidden").arg(c->name());
     return QString();
@@ -120,6 +136,19 @@ QString Runner::run(const ScriptLine& line)
 
 void Runner::sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button)
 {
+    // A control of an added window: the event goes to that window.
+    if (auto* added = dynamic_cast<AddedWindow*>(&c->host())) {
+        auto& mouse = addedMice_[added->name()];
+        if (!mouse)
+            mouse = std::make_unique<SyntheticMouse>(&added->topLevel());
+        const QPoint p = c->widget()->mapTo(&added->topLevel(), at);
+        switch (kind) {
+        case Press: mouse->press(p, button); break;
+        case Move: mouse->move(p); break;
+        case Release: mouse->release(p, button); break;
+        }
+        return;
+    }
     QMainWindow& win = form_->window();
     const QPoint winPoint = c->isGraphic() ? form_->client().mapTo(&win, c->windowRect().topLeft() + at)
                                            : c->widget()->mapTo(&win, at);
@@ -192,6 +221,23 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
             return QString();
         }
         return QStringLiteral("usage: answer file ... or answer question ...");
+    }
+    if (cmd == QLatin1String("close")) {
+        if (!need(2))
+            return QStringLiteral("usage: close W");
+        AddedWindow* window = form_->findWindow(a[1]);
+        if (!window)
+            return QStringLiteral("no window %1").arg(a[1]);
+        if (!window->isOpen())
+            return QStringLiteral("the window %1 is closed").arg(a[1]);
+        window->close();
+        return QString();
+    }
+    if (cmd == QLatin1String("keep")) {
+        if (!need(3) || a[1] != QLatin1String("surface"))
+            return QStringLiteral("usage: keep surface \"name\"");
+        surfaces_[a[2]] = surfaceNow();
+        return QString();
     }
     if (cmd == QLatin1String("shot")) {
         if (!need(2))

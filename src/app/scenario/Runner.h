@@ -2,9 +2,11 @@
 #include "ScriptPlatform.h"
 #include "Script.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <deque>
+#include <map>
 #include <memory>
 
 class TForm1;
@@ -36,8 +38,14 @@ private:
     Control* control(const QString& name, QString& failure) const;
     QString reachable(Control* c) const;
     void sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button);
+    // What ReadPixel gives at every point of the client area.
+    QImage surfaceNow() const;
 
     std::unique_ptr<ScriptPlatform> platform_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<SyntheticMouse> mouse_;
+    // The mice of the added windows, by window name.
+    std::map<QString, std::unique_ptr<SyntheticMouse>> addedMice_;
+    // Surfaces kept by `keep surface`, by their names.
+    std::map<QString, QImage> surfaces_;
 };

@@ -139,6 +139,14 @@ using IntArray20k1 = Array1<int, 20001>;
     S(double, DevMatrix)                                                        \
     S(double, DevSegments)                                                      \
     S(double, MeanDeviation)                                                    \
+    /* how right the methods are: the exact area of the current figure, the */ \
+    /* signed relative error of each method's area, the half-width of the   */ \
+    /* 95 % interval of the last Monte Carlo count                          */ \
+    S(double, ExactArea)                                                        \
+    S(double, ErrorMatrix)                                                      \
+    S(double, ErrorMonteCarlo)                                                  \
+    S(double, ErrorSegments)                                                    \
+    S(double, McHalfWidth)                                                      \
     /* the chord cover of the circle and the ellipse */                         \
     S(double, CoverRadius)                                                      \
     /* functions and their tabulation */                                        \

@@ -1,0 +1,197 @@
+#include "Accuracy.h"
+#include "accuracy/numerics/Interval.h"
+#include "measure/Results.h"
+#include "windows/ExactWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace accuracy;
+
+Accuracy::Accuracy(TForm1& form) : Subsystem(form)
+{
+    m.NExact.onClick = [this] { NExactClick(); };
+    f.handlerDone.push_back([this] { Update(); });
+    snapshot_ = TakeSnapshot();
+}
+
+Accuracy::~Accuracy() = default;
+
+void Accuracy::NExactClick()
+{
+    if (!window_) {
+        window_ = std::make_unique<ExactWindow>(f);
+        window_->Show(snapshot_);
+    }
+    window_->open();
+}
+
+void Accuracy::Update()
+{
+    // Whatever goes wrong here must not reach the pupil's work: the window
+    // says it, and the numbers are withdrawn.
+    QString failure;
+    try {
+        Follow();
+        return;
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
+    }
+    exact_ = ExactFigure{};
+    exact_.present = true;
+    exact_.note = QStringLiteral("Точную площадь найти не удалось: ") + failure;
+    s.ExactArea = s.ErrorMatrix = s.ErrorMonteCarlo = s.ErrorSegments = s.McHalfWidth = 0;
+    snapshot_ = TakeSnapshot();
+    if (window_)
+        window_->Show(snapshot_);
+}
+
+void Accuracy::Follow()
+{
+    const FigureKey key = ReadFigureKey(f);
+    if (!found_ || !(key == key_)) {
+        key_ = key;
+        found_ = true;
+        exact_ = FindExactArea(f, key_);
+        NewFigure();
+    }
+    // A figure choice or a first count starts a new series.
+    if (s.MeasureCount == 0 || s.ResultRows == 0)
+        earlierSeries_ = false;
+    for (Method m : {MonteCarlo, Matrix, Segments}) {
+        Earlier& e = earlier_[m];
+        if (e.active && (!Flagged(m) || AreaOf(m) != e.area))
+            e.active = false;
+    }
+    CatchMonteCarloCount();
+
+    const bool comparable = exact_.known && exact_.area > 0;
+    const double exact = comparable ? exact_.area : 0;
+    s.ExactArea = exact_.known ? exact_.area : 0;
+    s.ErrorMonteCarlo = Measured(MonteCarlo) ? relativeError(AreaOf(MonteCarlo), exact) : 0;
+    s.ErrorMatrix = Measured(Matrix) ? relativeError(AreaOf(Matrix), exact) : 0;
+    s.ErrorSegments = Measured(Segments) ? relativeError(AreaOf(Segments), exact) : 0;
+    s.McHalfWidth = 0;
+    if (lastCount_)
+        if (const auto i = monteCarloInterval(lastCount_->basePoints, lastCount_->figurePoints, lastCount_->baseArea))
+            s.McHalfWidth = i->halfWidth;
+
+    ExactSnapshot now = TakeSnapshot();
+    if (now == snapshot_)
+        return;
+    snapshot_ = std::move(now);
+    if (window_)
+        window_->Show(snapshot_);
+}
+
+// What the methods measured so far belongs to the figure before.
+void Accuracy::NewFigure()
+{
+    for (Method m : {MonteCarlo, Matrix, Segments})
+        earlier_[m] = {Flagged(m), AreaOf(m)};
+    earlierSeries_ = true;
+    lastCount_.reset();
+}
+
+bool Accuracy::Flagged(Method m) const
+{
+    switch (m) {
+    case MonteCarlo: return s.MonteCarloDone == 1;
+    case Matrix:
+        // The land plot's lattice is its point matrix: its area is the mean
+        // of the rows measured, without the comparison grid.
+        return s.MatrixDone == 1 || (key_.figure == FigureClass::LandPlot && SeriesRows() > 0);
+    case Segments: return s.SegmentsDone == 1;
+    }
+    return false;
+}
+
+double Accuracy::AreaOf(Method m) const
+{
+    switch (m) {
+    case MonteCarlo: return s.AreaByMonteCarlo;
+    case Matrix: return s.AreaByMatrix;
+    case Segments: return s.AreaBySegments;
+    }
+    return 0;
+}
+
+bool Accuracy::Measured(Method m) const { return exact_.present && Flagged(m) && !earlier_[m].active; }
+
+// The measurements of the series that have their row in the grid.
+int Accuracy::SeriesRows() const
+{
+    if (earlierSeries_)
+        return 0;
+    return std::clamp(std::min(s.MeasureCount, s.ResultRows), 0, DoubleArray20k::Capacity);
+}
+
+// A Monte Carlo count leaves its readouts: the method named above them, Nо
+// and Nф of the count, and its area Nф / Nо · Sо, as the first count or the
+// latest of a series. Readouts of another method, or a count started and not
+// finished, are no such count.
+void Accuracy::CatchMonteCarloCount()
+{
+    if (key_.figure != FigureClass::Curves)
+        return;
+    if (w.Panel4.caption() != Results::methodCaption(Results::Method::MonteCarlo))
+        return;
+    const int nb = s.BasePoints, nf = s.FigurePoints;
+    if (nb <= 0)
+        return;
+    const double area = double(nf) / double(nb) * s.BaseArea;
+    if (area != s.AreaAlt && area != s.AreaByMonteCarlo)
+        return;
+    lastCount_ = Count{nb, nf, s.BaseArea};
+}
+
+ExactSnapshot Accuracy::TakeSnapshot() const
+{
+    ExactSnapshot n;
+    n.figure = exact_.present;
+    n.figureText = exact_.text;
+    n.exactKnown = exact_.known;
+    n.exactArea = exact_.known ? exact_.area : 0;
+    n.how = exact_.how;
+    n.note = exact_.note;
+    const bool comparable = exact_.known && exact_.area > 0;
+    const char* const names[] = {"Монте-Карло", "Матрица точек", "Сумма отрезков"};
+    for (Method m : {MonteCarlo, Matrix, Segments}) {
+        ExactSnapshot::Method& r = n.methods[m];
+        r.name = QString::fromUtf8(names[m]);
+        r.measured = Measured(m);
+        if (!r.measured)
+            continue;
+        r.area = AreaOf(m);
+        if (comparable) {
+            r.absError = std::fabs(r.area - exact_.area);
+            r.relError = relativeError(r.area, exact_.area);
+        }
+    }
+    if (lastCount_)
+        if (const auto i = monteCarloInterval(lastCount_->basePoints, lastCount_->figurePoints, lastCount_->baseArea)) {
+            ExactSnapshot::Count& c = n.monteCarlo;
+            c.present = true;
+            c.basePoints = lastCount_->basePoints;
+            c.figurePoints = lastCount_->figurePoints;
+            c.baseArea = lastCount_->baseArea;
+            c.centre = i->centre;
+            c.halfWidth = i->halfWidth;
+            c.coversExact = exact_.known && i->contains(exact_.area);
+        }
+    const int rows = exact_.present ? SeriesRows() : 0;
+    n.series.reserve(std::size_t(rows));
+    for (int r = 1; r <= rows; ++r) {
+        ExactSnapshot::Row row;
+        row.number = r;
+        row.area = s.MeasureArea[r];
+        // A zeroed row has its cells emptied and its area set to 0.
+        row.zeroed = row.area == 0 && w.Sg.cell(5, r).isEmpty();
+        if (comparable && !row.zeroed)
+            row.relError = relativeError(row.area, exact_.area);
+        n.series.push_back(row);
+    }
+    return n;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// How right each measurement is: after every handler of the window, the
+// exact area of the current figure (found again only when the figure
+// changed), the signed relative error of each method's area and the 95 %
+// interval of the last Monte Carlo count, kept in the state fields
+// `ExactArea`, `ErrorMatrix`, `ErrorMonteCarlo`, `ErrorSegments` and
+// `McHalfWidth` and in a snapshot, whether or not the window
+// "Точная площадь и погрешности" (menu "Точность") is open. It reads the
+// window and drives nothing of it.
+#include "FigureReading.h"
+#include "Subsystem.h"
+#include "windows/ExactSnapshot.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class ExactWindow;
+
+class Accuracy : public Subsystem {
+public:
+    explicit Accuracy(TForm1& form);
+    ~Accuracy() override;
+
+    // "Точная площадь и погрешности": opens the window beside the main one,
+    // or brings it to the front.
+    void NExactClick();
+
+    // Catches up with the state after a handler.
+    void Update();
+
+    const ExactSnapshot& snapshot() const { return snapshot_; }
+    // The window, once it has been opened.
+    ExactWindow* window() const { return window_.get(); }
+
+private:
+    enum Method { MonteCarlo, Matrix, Segments };
+    void Follow();
+    void NewFigure();
+    bool Flagged(Method m) const;
+    double AreaOf(Method m) const;
+    bool Measured(Method m) const;
+    int SeriesRows() const;
+    void CatchMonteCarloCount();
+    ExactSnapshot TakeSnapshot() const;
+
+    accuracy::FigureKey key_;
+    accuracy::ExactFigure exact_;
+    bool found_ = false;
+    // The areas the methods held for the figure before: they are not this
+    // figure's until the method measures again (its area changes or its flag
+    // is cleared).
+    struct Earlier {
+        bool active = false;
+        double area = 0;
+    };
+    std::array<Earlier, 3> earlier_;
+    // The rows of the results grid belong to the figure before until a new
+    // series starts.
+    bool earlierSeries_ = false;
+    struct Count {
+        int basePoints = 0, figurePoints = 0;
+        double baseArea = 0;
+    };
+    std::optional<Count> lastCount_;
+    ExactSnapshot snapshot_;
+    std::unique_ptr<ExactWindow> window_;
+};

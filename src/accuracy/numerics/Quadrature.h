@@ -1,0 +1,29 @@
+#pragma once
+// Adaptive quadrature: the 15-point Gauss-Kronrod rule on each piece, the
+// piece with the largest error estimate halved until the estimates add up
+// to the accuracy asked for. Plain C++; the integrand may throw, and its
+// exception then leaves integrate() unchanged.
+#include <functional>
+
+namespace accuracy {
+
+struct Quadrature {
+    double value = 0;     // the integral
+    double error = 0;     // the summed error estimate of the pieces
+    int pieces = 0;       // pieces the interval was cut into
+    int evaluations = 0;  // calls of the integrand
+    bool converged = false;
+    // The middle of the piece whose error estimate is the largest at the
+    // end: where the integrand is hardest to follow (a pole, a jump).
+    double hardestAt = 0;
+};
+
+// The integral of f over [a, b] (a > b gives the negative of [b, a]) to a
+// relative accuracy `relative`, or to `absolute` where the integral is so
+// small that no relative accuracy can be reached. Stops unconverged after
+// `maxPieces` pieces, or when a piece becomes too short to halve: the value
+// is then the best found, and `converged` false.
+Quadrature integrate(const std::function<double(double)>& f, double a, double b, double relative = 1e-9,
+                     double absolute = 1e-13, int maxPieces = 4000);
+
+} // namespace accuracy
