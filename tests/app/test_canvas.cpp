@@ -209,6 +209,56 @@ TEST(FloodFill, FourConnectedOnlyAndSafeWhenBrushEqualsInterior)
     EXPECT_EQ(all.of(Fill).size(), 36u);
 }
 
+// The fill against a plain breadth-first fill of the same image: random
+// walls, the fill colour already inside the region, a clip rectangle that
+// cuts the region (pixels beyond it are crossed but not painted), widths that
+// are no multiple of four. Every pixel stays opaque.
+TEST(FloodFill, MatchesAPlainFillOnRandomWalls)
+{
+    std::uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 60; ++round) {
+        const int w = 5 + int(next() % 70), h = 3 + int(next() % 40);
+        Board b(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t r = next() % 100;
+                if (r < 30)
+                    b.canvas.setPixel(x, y, Ink);
+                else if (r < 35)
+                    b.canvas.setPixel(x, y, Fill);
+            }
+        const QRect clip = round % 3 == 0 ? QRect(w / 4, 0, w / 2, h) : QRect();
+        const int sx = int(next() % std::uint32_t(w)), sy = int(next() % std::uint32_t(h));
+        QImage want = b.img.copy();
+        if ((want.pixel(sx, sy) & 0xFFFFFFu) != Ink) {
+            std::vector<std::uint8_t> seen(std::size_t(w) * h, 0);
+            std::vector<std::pair<int, int>> todo{{sx, sy}};
+            seen[std::size_t(sy) * w + sx] = 1;
+            while (!todo.empty()) {
+                auto [x, y] = todo.back();
+                todo.pop_back();
+                if (clip.isNull() || clip.contains(x, y))
+                    want.setPixel(x, y, 0xFF000000u | Fill);
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[std::size_t(ny) * w + nx] ||
+                        (b.img.pixel(nx, ny) & 0xFFFFFFu) == Ink)
+                        continue;
+                    seen[std::size_t(ny) * w + nx] = 1;
+                    todo.emplace_back(nx, ny);
+                }
+            }
+        }
+        b.canvas.setClip(clip);
+        b.canvas.floodFill(sx, sy, Ink);
+        ASSERT_EQ(b.img, want) << "round " << round;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(b.img.pixel(x, y) >> 24, 0xFFu) << x << "," << y;
+    }
+}
+
 TEST(Canvas, MaskedPixelsAreNeitherPaintedNorCrossed)
 {
     QImage img(6, 3, QImage::Format_RGB32);

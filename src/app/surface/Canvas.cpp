@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdlib>
 #include <utility>
 
@@ -235,39 +238,158 @@ void Canvas::floodFill(int x, int y, Color border)
 {
     if (!inside(x, y) || blocked(x, y) || pixel(x, y) == border)
         return;
+    if (mask_)
+        fillFrom<true>(x, y, border);
+    else
+        fillFrom<false>(x, y, border);
+}
+
+namespace {
+
+// Pixels still to fill: alpha set (not filled yet) and not the border.
+constexpr std::uint32_t Opaque = 0xFF000000u;
+inline bool openPixel(std::uint32_t v, Color border) { return (v & Opaque) && (v & 0xFFFFFFu) != border; }
+
+#if defined(__SSE2__)
+// Bit i set when pixel i of the four at `p` is open.
+inline int openLanes(const std::uint32_t* p, __m128i border)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i colour = _mm_and_si128(v, _mm_set1_epi32(0x00FFFFFF));
+    const __m128i onBorder = _mm_cmpeq_epi32(colour, border);
+    const __m128i noAlpha = _mm_cmpeq_epi32(_mm_and_si128(v, _mm_set1_epi32(int(Opaque))), _mm_setzero_si128());
+    return ~_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(onBorder, noAlpha))) & 0xF;
+}
+#endif
+
+// The first index in [a, b] whose pixel is open (want) or not (!want);
+// b + 1 when there is none.
+int findForward(const std::uint32_t* row, int a, int b, bool want, Color border)
+{
+    int i = a;
+#if defined(__SSE2__)
+    const __m128i bv = _mm_set1_epi32(int(border));
+    for (; i + 3 <= b; i += 4) {
+        const int lanes = want ? openLanes(row + i, bv) : ~openLanes(row + i, bv) & 0xF;
+        if (lanes)
+            return i + __builtin_ctz(unsigned(lanes));
+    }
+#endif
+    for (; i <= b; ++i)
+        if (openPixel(row[i], border) == want)
+            return i;
+    return b + 1;
+}
+
+// The last index in [a, b] whose pixel is not open, scanning down from b;
+// a - 1 when all are open.
+int findClosedBackward(const std::uint32_t* row, int a, int b, Color border)
+{
+    int i = b;
+#if defined(__SSE2__)
+    const __m128i bv = _mm_set1_epi32(int(border));
+    for (; i - 3 >= a; i -= 4) {
+        const int closed = ~openLanes(row + i - 3, bv) & 0xF;
+        if (closed)
+            return i - 3 + (31 - __builtin_clz(unsigned(closed)));
+    }
+#endif
+    for (; i >= a; --i)
+        if (!openPixel(row[i], border))
+            return i;
+    return a - 1;
+}
+
+} // namespace
+
+// Scanline fill. A pixel filled already is told by its alpha byte, cleared
+// while the fill runs (the fill colour alone cannot tell it: the region may
+// hold that colour before the fill); every pixel of the image has alpha 0xFF
+// otherwise, and the filled runs get it back at the end. Each run found on a
+// row looks for runs on the row beyond it, and on the row it came from only
+// past the ends of the run it came from (the rest of that row is filled).
+template <bool Masked>
+void Canvas::fillFrom(int x, int y, Color border)
+{
     const Color fill = brush.color;
-    // One bit a pixel for the pixels filled already (the fill colour alone
-    // cannot tell them: the region may hold that colour before the fill).
-    std::vector<std::uint64_t> seen((std::size_t(w_) * h_ + 63) / 64, 0);
-    auto isSeen = [&](std::size_t k) { return (seen[k >> 6] >> (k & 63)) & 1u; };
-    auto open = [&](int px, int py) {
-        const std::size_t k = std::size_t(py) * w_ + px;
-        return !isSeen(k) && !blocked(px, py) && (bits_[std::size_t(py) * stride_ + px] & 0xFFFFFFu) != border;
+    auto open = [&](const std::uint32_t* row, int py, int px) {
+        if constexpr (Masked)
+            if ((*mask_)[std::size_t(py) * w_ + px])
+                return false;
+        return openPixel(row[px], border);
     };
-    std::vector<std::pair<int, int>> stack{{x, y}};
-    while (!stack.empty()) {
-        auto [sx, sy] = stack.back();
-        stack.pop_back();
-        if (!open(sx, sy))
-            continue;
-        int xl = sx, xr = sx;
-        while (xl > 0 && open(xl - 1, sy))
-            --xl;
-        while (xr + 1 < w_ && open(xr + 1, sy))
-            ++xr;
-        for (std::size_t k = std::size_t(sy) * w_ + xl, end = k + (xr - xl); k <= end; ++k)
-            seen[k >> 6] |= std::uint64_t(1) << (k & 63);
-        run(sy, xl, xr, fill);
-        for (int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= h_)
-                continue;
+    const bool clippedSides = clipX0_ > 0 || clipX1_ < w_ - 1;
+    struct Run {
+        int y, x0, x1;
+    };
+    // A seed: a pixel of row y, found from the run [from0, from1] of the
+    // row y - dir (dir 0: the first seed, with no row it came from).
+    struct Seed {
+        int x, y, dir, from0, from1;
+    };
+    std::vector<Run> runs;
+    std::vector<Seed> stack{{x, y, 0, 0, -1}};
+    // Pushes a seed at the start of every open stretch of row ny in [a, b].
+    auto scan = [&](int ny, int a, int b, int dir, int from0, int from1) {
+        if (ny < 0 || ny >= h_ || a > b)
+            return;
+        const std::uint32_t* row = bits_ + std::size_t(ny) * stride_;
+        if constexpr (Masked) {
             bool inRun = false;
-            for (int i = xl; i <= xr; ++i) {
-                const bool o = open(i, ny);
+            for (int i = a; i <= b; ++i) {
+                const bool o = open(row, ny, i);
                 if (o && !inRun)
-                    stack.emplace_back(i, ny);
+                    stack.push_back({i, ny, dir, from0, from1});
                 inRun = o;
             }
+        } else {
+            for (int i = findForward(row, a, b, true, border); i <= b;
+                 i = findForward(row, findForward(row, i, b, false, border), b, true, border))
+                stack.push_back({i, ny, dir, from0, from1});
+        }
+    };
+    while (!stack.empty()) {
+        const Seed seed = stack.back();
+        stack.pop_back();
+        std::uint32_t* row = bits_ + std::size_t(seed.y) * stride_;
+        if (!open(row, seed.y, seed.x))
+            continue;
+        int xl = seed.x, xr = seed.x;
+        if constexpr (Masked) {
+            while (xl > 0 && open(row, seed.y, xl - 1))
+                --xl;
+            while (xr + 1 < w_ && open(row, seed.y, xr + 1))
+                ++xr;
+        } else {
+            xl = findClosedBackward(row, 0, seed.x, border) + 1;
+            xr = findForward(row, seed.x, w_ - 1, false, border) - 1;
+        }
+        // Paint the run where the clip lets it, and mark all of it filled.
+        const bool rowIn = seed.y >= clipY0_ && seed.y <= clipY1_;
+        if (rowIn && !clippedSides)
+            std::fill(row + xl, row + xr + 1, fill);
+        else
+            for (int i = xl; i <= xr; ++i)
+                row[i] = (rowIn && i >= clipX0_ && i <= clipX1_) ? fill : (row[i] & 0xFFFFFFu);
+        runs.push_back({seed.y, xl, xr});
+        if (seed.dir == 0) {
+            scan(seed.y - 1, xl, xr, -1, xl, xr);
+            scan(seed.y + 1, xl, xr, 1, xl, xr);
+            continue;
+        }
+        // Onwards, the whole run; back, only past the run it came from.
+        scan(seed.y + seed.dir, xl, xr, seed.dir, xl, xr);
+        scan(seed.y - seed.dir, xl, seed.from0 - 1, -seed.dir, xl, xr);
+        scan(seed.y - seed.dir, seed.from1 + 1, xr, -seed.dir, xl, xr);
+    }
+    for (const Run& r : runs) {
+        std::uint32_t* row = bits_ + std::size_t(r.y) * stride_;
+        for (int i = r.x0; i <= r.x1; ++i)
+            row[i] |= Opaque;
+        const int a = std::max(r.x0, clipX0_), b = std::min(r.x1, clipX1_);
+        if (r.y >= clipY0_ && r.y <= clipY1_ && a <= b) {
+            touch(a, r.y);
+            touch(b, r.y);
         }
     }
 }

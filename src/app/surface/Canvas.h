@@ -100,6 +100,8 @@ private:
         if (y > dy1_) dy1_ = y;
     }
     void dot(int x, int y, int width, Color c);
+    template <bool Masked>
+    void fillFrom(int x, int y, Color border);
     // Pixels x0 .. x1 of row y in colour c, as put() paints them one by one.
     void run(int y, int x0, int x1, Color c);
     void paintBox(int l, int t, int r, int b, bool round);

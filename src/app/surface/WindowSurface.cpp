@@ -16,7 +16,6 @@ void WindowSurface::resize(int width, int height)
     canvas_.attach(nullptr);
     base_ = QImage();
     display_ = QImage();
-    mask_ = {};
     if (!composeLazily)
         build();
 }
@@ -31,11 +30,9 @@ void WindowSurface::build()
         base_.fill(0xFF000000u);
     display_ = base_.copy();
     painted_ = QRect();
-    mask_.assign(std::size_t(size_.width()) * size_.height(), 0);
     // Direct paint goes on the drawing everywhere; the occluders only hide
     // it on screen.
     canvas_.attach(&display_);
-    markOccluders();
     prepared_ = true;
     noteChanged(base_.rect());
 }
@@ -76,22 +73,16 @@ void WindowSurface::erasePaint()
     repaint(area);
 }
 
-void WindowSurface::setOccluders(const std::vector<QRect>& rects)
-{
-    occluders_ = rects;
-    if (prepared_)
-        markOccluders();
-}
+void WindowSurface::setOccluders(const std::vector<QRect>& rects) { occluders_ = rects; }
 
-void WindowSurface::markOccluders()
+bool WindowSurface::screened(int x, int y) const
 {
-    std::fill(mask_.begin(), mask_.end(), 0);
-    const int w = size_.width();
-    for (const QRect& r0 : occluders_) {
-        const QRect r = r0.intersected(QRect(QPoint(0, 0), size_));
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memset(mask_.data() + std::size_t(y) * w + r.left(), 1, std::size_t(r.width()));
-    }
+    if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height())
+        return false;
+    for (const QRect& r : occluders_)
+        if (r.contains(x, y))
+            return false;
+    return true;
 }
 
 Color WindowSurface::readPixel(int x, int y) const

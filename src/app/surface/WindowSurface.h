@@ -95,20 +95,16 @@ private:
             const_cast<WindowSurface*>(this)->build();
     }
     void build();
-    void markOccluders();
 
-    bool screened(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < size_.width() && y < size_.height() &&
-               !mask_[std::size_t(y) * size_.width() + x];
-    }
+    // Whether pixel (x, y) is on screen: in the client area and under no
+    // windowed control.
+    bool screened(int x, int y) const;
 
     QSize size_;
     int drawingHeight_ = 0;
     bool prepared_ = false;
     QImage base_;
     QImage display_;
-    std::vector<std::uint8_t> mask_;
     std::vector<QRect> occluders_;
     Canvas canvas_;
     Composer composer_;
