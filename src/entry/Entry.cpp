@@ -14,8 +14,8 @@ Entry::Entry(TForm1& form) : Subsystem(form)
         wire(*key, KeyKind::Digit);
     wire(w.Label135, KeyKind::Comma);
     for (Label* key : {&w.Label103, &w.Label104, &w.Label128, &w.Label129, &w.Label130, &w.Label110, &w.Label131,
-                       &w.Label113, &w.Label115, &w.Label122, &w.Label117, &w.Label116, &w.Label114, &w.Label118,
-                       &w.Label119, &w.Label120, &w.Label121})
+                       &w.LabelDot, &w.Label113, &w.Label115, &w.Label122, &w.Label117, &w.Label116, &w.Label114,
+                       &w.Label118, &w.Label119, &w.Label120, &w.Label121})
         wire(*key, KeyKind::Formula);
 
     w.Label134.onClick = [this] { Label134Click(); };

@@ -27,7 +27,7 @@ public:
         Zero,    // "0": fields 1 to 6
         Digit,   // "1" to "9": every field; they also wake the Enter key
         Comma,   // ",": fields 1 to 6
-        Formula, // operators and function keys: fields 1 to 6
+        Formula, // operators, the point and function keys: fields 1 to 6
     };
     void KeyClick(Label& key, KeyKind kind);
 

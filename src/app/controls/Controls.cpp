@@ -232,14 +232,25 @@ ControlWidget::ControlWidget(Control& c, QWidget* parent) : QWidget(parent), con
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color,
-                    Align align, bool wrap, bool vcenter, bool enabled)
+int labelTextFlags(Align align, bool wrap, bool vcenter)
 {
-    p.setFont(font);
     int flags = align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     flags |= vcenter ? Qt::AlignVCenter : Qt::AlignTop;
     if (wrap)
         flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+QRect labelTextRect(const QRect& r, const QString& text, const QFont& font, int flags)
+{
+    return QFontMetrics(font).boundingRect(r, flags, text);
+}
+
+void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color,
+                    Align align, bool wrap, bool vcenter, bool enabled)
+{
+    p.setFont(font);
+    const int flags = labelTextFlags(align, wrap, vcenter);
     if (!enabled) {
         p.setPen(Qt::white);
         p.drawText(r.translated(1, 1), flags, text);
@@ -315,10 +326,40 @@ Label::Label(ControlHost& h, ControlRegistry& r, const char* name, const char* p
     // Labels without a colour of their own show what lies below them.
     if (!hasOwnColor_)
         transparent_ = true;
+    designFont_ = font_;
     auto* w = new ControlWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
     setWidget(w);
     if (props_.autoSize_ || b.width() <= 0 || b.height() <= 0)
         fitToText();
+    shrinkToFit();
+}
+
+int Label::textFlags() const { return labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_); }
+
+void Label::shrinkToFit()
+{
+    if (!props_.shrink_)
+        return;
+    constexpr int SmallestPixels = 7;
+    const QRect r(0, 0, width(), height());
+    QFont f = designFont_;
+    for (int px = designFont_.pixelSize();; --px) {
+        f.setPixelSize(px);
+        if (px <= SmallestPixels || r.contains(labelTextRect(r, caption_, f, textFlags())))
+            break;
+    }
+    if (f == font_)
+        return;
+    font_ = f;
+    applyLook();
+}
+
+void Label::setBounds(int l, int t, int w, int h)
+{
+    const QSize before = bounds_.size();
+    Control::setBounds(l, t, w, h);
+    if (bounds_.size() != before)
+        shrinkToFit();
 }
 
 void Label::fitToText()
@@ -340,6 +381,7 @@ void Label::setCaption(const QString& c)
     caption_ = c;
     if (props_.autoSize_)
         fitToText();
+    shrinkToFit();
     lookChanged();
 }
 

@@ -163,12 +163,19 @@ class Label : public Control {
 public:
     Label(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     void setCaption(const QString& c) override;
+    void setBounds(int l, int t, int w, int h) override;
     Align alignment() const { return props_.align_; }
     bool wordWrap() const { return props_.wrap_; }
     bool verticalCentre() const { return props_.vcenter_; }
+    // The text flags the caption is drawn with.
+    int textFlags() const;
 
 private:
     void fitToText();
+    // A label that shrinks its caption: the largest font, from the design's
+    // down, at which the caption fits.
+    void shrinkToFit();
+    QFont designFont_;
 };
 
 // A picture: its own image, drawn into the window surface when it lies on
@@ -253,6 +260,9 @@ public:
     LabeledEdit(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     void setBounds(int l, int t, int w, int hgt) override;
     void setCaption(const QString& c) override;
+    // The caption's label: its rectangle in the parent and its font.
+    QRect captionRect() const;
+    QFont captionFont() const;
 
 private:
     void placeLabel();
@@ -353,3 +363,9 @@ public:
 
 // The font of the design name, mapped to an installed family.
 QFont designFont(const FontSpec& want);
+
+// Text flags of a label's caption: alignment, top or centred, word wrap.
+int labelTextFlags(Align align, bool wrap, bool vcenter);
+// The rectangle that a caption drawn with those flags into `r` covers; it
+// lies inside `r` when the caption shows whole.
+QRect labelTextRect(const QRect& r, const QString& text, const QFont& font, int flags);

@@ -260,6 +260,9 @@ void LabeledEdit::setBounds(int l, int t, int w, int hgt)
     placeLabel();
 }
 
+QRect LabeledEdit::captionRect() const { return label_ ? label_->geometry() : QRect(); }
+QFont LabeledEdit::captionFont() const { return label_ ? label_->font() : font_; }
+
 void LabeledEdit::setCaption(const QString& c)
 {
     caption_ = c;

@@ -1,6 +1,7 @@
 #include "Runner.h"
 #include "Form.h"
 #include "InputEvents.h"
+#include "WindowChecks.h"
 #include "state/FigureKind.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ bool Runner::runFile(const QString& path)
 void Runner::open()
 {
     close();
+    layoutFaults_.clear();
     platform_ = std::make_unique<ScriptPlatform>();
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
@@ -71,11 +73,23 @@ QString Runner::runLine(const QString& text, int number)
         return error;
     if (line->words.isEmpty())
         return QString();
+    QString failure;
     try {
-        return run(*line);
+        failure = run(*line);
     } catch (const std::exception& e) {
         return QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
     }
+    if (!failure.isEmpty() || !checkLayout_ || form_->closed())
+        return failure;
+    // Faults of the look are told where they appear, not again on every line
+    // for as long as they last.
+    const QStringList now = windowcheck::faults(*form_);
+    QStringList appeared;
+    for (const QString& fault : now)
+        if (!layoutFaults_.contains(fault))
+            appeared << fault;
+    layoutFaults_ = now;
+    return appeared.isEmpty() ? QString() : QStringLiteral("layout: ") + appeared.join(QStringLiteral("; "));
 }
 
 void Runner::close()

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <memory>
 
@@ -26,6 +27,11 @@ public:
     QString runLine(const QString& text, int number = 0);
     void close();
     TForm1& form() const { return *form_; }
+
+    // On request, after every line: every caption on screen shows whole and
+    // the commands of the strip lie apart. A fault fails the line where it
+    // appears.
+    void setCheckLayout(bool on) { checkLayout_ = on; }
     ScriptPlatform& platform() const { return *platform_; }
 
 private:
@@ -40,4 +46,6 @@ private:
     std::unique_ptr<ScriptPlatform> platform_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<SyntheticMouse> mouse_;
+    bool checkLayout_ = false;
+    QStringList layoutFaults_; // those found after the last line
 };
