@@ -11,9 +11,10 @@ QRect clientRect(const TForm1& form) { return QRect(0, 0, form.clientWidth(), fo
 QStringList cutCaptions(const TForm1& form)
 {
     const Controls& w = form.w;
-    // The error box and the help pages come up over the window like boxes;
-    // the opening banner shrinks away, its title with it.
-    const QList<const Control*> overlays = {&w.Panel5, &w.Memo1, &w.Memo2, &w.Memo3, &w.Memo4, &w.Memo5};
+    // The error box, the help pages and the notice to wait while points
+    // fill come up over the window like boxes; the opening banner shrinks
+    // away, its title with it.
+    const QList<const Control*> overlays = {&w.Panel5, &w.Memo1, &w.Memo2, &w.Memo3, &w.Memo4, &w.Memo5, &w.Label59};
     return captionfit::cutOnScreen(w.registry, clientRect(form), overlays, {&w.Panel24});
 }
 
