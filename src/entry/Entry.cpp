@@ -40,7 +40,19 @@ Entry::Entry(TForm1& form) : Subsystem(form)
     w.Edit5.onChange = [this] { Edit5Change(); };
     w.Edit6.onChange = [this] { Edit6Change(); };
 
+    for (Edit* e : {&w.Edit1, &w.Edit2, &w.Edit3, &w.Edit4, &w.Edit5, &w.Edit6})
+        e->onTyped = [this, e] { FieldTyped(*e); };
+
     w.Button1.onClick = [this] { Button1Click(); };
+
+    // Every letter of every word of the language, in both cases: the words
+    // are read without regard to case ("Ln(" is a key of the keypad).
+    for (const std::string& word : f.Parser1.vocabulary())
+        for (const char c : word) {
+            const QChar upper = QChar::fromLatin1(c).toUpper(), lower = QChar::fromLatin1(c).toLower();
+            if (upper.isLetter() && !formulaLetters_.contains(upper))
+                formulaLetters_ += QString(upper) + lower;
+        }
 }
 
 Edit& Entry::entryEdit(int field)
@@ -153,6 +165,7 @@ void Entry::Label132Click()
         w.Edit2.show();
         w.Edit2.clear();
         s.InputText.clear();
+        OpenField(w.Edit2);
         break;
     case 3: // the second function is committed
         w.Image6.show();
@@ -160,6 +173,7 @@ void Entry::Label132Click()
         w.Edit3.show();
         w.Edit3.clear();
         s.InputText.clear();
+        OpenField(w.Edit3);
         break;
     default: commitOnScreen(); break;
     }
@@ -278,14 +292,27 @@ void Entry::CBfChange()
 
 // ---------------------------------------------------------------- the function edits
 
-namespace {
-bool formulaChar(QChar c)
+bool Entry::FormulaChar(QChar c) const
 {
-    static const QString accepted = QStringLiteral("()*+-./0123456789abcinosxy");
-    return c.unicode() == 8 || c == QChar(DecimalSeparator) || accepted.contains(c);
+    static const QString signs = QStringLiteral("()*+-/^.,0123456789");
+    return c.unicode() == 8 || c == QChar(DecimalSeparator) || signs.contains(c) || formulaLetters_.contains(c);
 }
-} // namespace
 
+void Entry::OpenField(Edit& field) { field.setFocus(); }
+
+bool Entry::Blank(const Edit& field) { return IsBlank(field.text()); }
+
+void Entry::FieldTyped(Edit& field)
+{
+    s.InputText = field.text();
+    if (&field == &w.Edit5 || &field == &w.Edit6) {
+        w.Label132.setEnabled(true);
+        t.Timer3.start();
+    }
+}
+
+// Enter commits the first function: the second field opens, and the keypad
+// and "Ввод" go on with it.
 void Entry::Edit1KeyDown(int& key)
 {
     s.ActiveField = 1;
@@ -296,13 +323,15 @@ void Entry::Edit1KeyDown(int& key)
     w.Edit2.show();
     w.Edit2.clear();
     s.InputText.clear();
+    s.ActiveField = 2;
+    OpenField(w.Edit2);
 }
 
+// Characters that no formula holds are swallowed; the rest go into the
+// field, and the buffer follows the field (FieldTyped).
 void Entry::Edit1KeyPress(QChar& key)
 {
-    if (formulaChar(key))
-        s.InputText += key;
-    else
+    if (!FormulaChar(key))
         key = QChar();
 }
 
@@ -323,6 +352,8 @@ void Entry::Edit2KeyDown(int& key)
     w.Edit3.show();
     w.Edit3.clear();
     s.InputText.clear();
+    s.ActiveField = 3;
+    OpenField(w.Edit3);
 }
 
 void Entry::Edit2Change()

@@ -245,6 +245,9 @@ public:
     std::function<void(int& key)> onKeyDown;
     std::function<void(QChar& key)> onKeyPress;
     std::function<void()> onChange;
+    // After the pupil changed the text from the keyboard (never after a
+    // handler's write), once the change handling has run.
+    std::function<void()> onTyped;
 
     // Called by the widget after the user edited the text.
     void userEdited(const QString& t);

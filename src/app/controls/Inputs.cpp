@@ -207,6 +207,8 @@ void Edit::userEdited(const QString& t)
     text_ = t;
     if (onChange)
         host_.dispatch(onChange);
+    if (onTyped)
+        host_.dispatch(onTyped);
 }
 
 void Edit::setFocus()

@@ -21,6 +21,7 @@ const QList<QPair<QString, QString>>& keyTable()
         {"/", "Label131"},     {",", "Label135"},    {"0", "Label99"},     {"1", "Label100"},
         {"2", "Label102"},     {"3", "Label112"},    {"4", "Label111"},    {"5", "Label123"},
         {"6", "Label124"},     {"7", "Label125"},    {"8", "Label126"},    {"9", "Label127"},
+        {".", "LabelDot"},
     };
     return table;
 }

@@ -176,6 +176,19 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
             item->click();
         return QString();
     }
+    if (cmd == QLatin1String("keys")) {
+        // Typing on, into whatever control has the keyboard now.
+        if (!need(2))
+            return QStringLiteral("usage: keys \"text\"");
+        if (form_->closed())
+            return QStringLiteral("the window is closed");
+        QWidget* focused = form_->window().focusWidget();
+        if (!focused || !focused->isVisible())
+            return QStringLiteral("no control has the keyboard");
+        for (QChar ch : a[1])
+            typeCharacter(focused, ch);
+        return QString();
+    }
     if (cmd == QLatin1String("shot")) {
         if (!need(2))
             return QStringLiteral("usage: shot \"file.png\"");
