@@ -1,6 +1,8 @@
 #include "CommandStrip.h"
 #include "FormControls.h"
 
+#include <QList>
+#include <algorithm>
 #include <array>
 
 namespace commandstrip {
@@ -29,14 +31,27 @@ bool inRow(const Controls& w, const Control& c)
     return false;
 }
 
+// Each shown command at its design width, one after the other. Should they
+// not all fit before the exit, the labels are narrowed alike (their captions
+// then take a smaller font); the plot picture keeps its size.
 void arrange(Controls& w)
 {
-    int left = FirstLeft;
+    QList<Control*> shown;
+    int labels = 0, fixed = 0;
     for (Control* command : row(w)) {
         if (!command->visible())
             continue;
-        command->setLeft(left);
-        left += command->width() + Gap;
+        shown << command;
+        (command->kind() == ControlKind::Label ? labels : fixed) += command->designBounds().width();
+    }
+    const int room = w.Label25.left() - Gap - FirstLeft - Gap * int(std::max<qsizetype>(shown.size() - 1, 0)) - fixed;
+    const double scale = labels > room && labels > 0 ? double(std::max(room, 0)) / labels : 1.0;
+    int left = FirstLeft;
+    for (Control* command : shown) {
+        const QRect design = command->designBounds();
+        const int width = command->kind() == ControlKind::Label ? int(design.width() * scale) : design.width();
+        command->setBounds(left, design.top(), width, design.height());
+        left += width + Gap;
     }
 }
 

@@ -96,7 +96,7 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label22, Panel2, 6, 70, 144, 20, P().cap("Создать f(x ) или удалить  ").bg(sys::Window).fg(dc::Blue)) \
     X(Label, Label20, Panel2, 154, 112, 139, 15,                                                                   \
       P().cap("Допущена ошибка ввода").hidden().bg(dc::Yellow).fg(dc::Purple))                                     \
-    X(Label, Label7, Panel2, 31, 117, 97, 17,                                                                      \
+    X(Label, Label7, Panel2, 160, 132, 97, 17,                                                                     \
       P().cap("Пример функций").hidden().hint("Нажать для ввода примера функций"))                                 \
     X(LabeledEdit, LabeledEdit1, Panel2, 13, 118, 139, 28,                                                         \
       P().cap("Размер  от 1 до 5 ").text("0").hidden().capStyle(dc::Teal, "Arial", 12))                            \

@@ -188,8 +188,14 @@ QString cut(const Control& c, const ControlRegistry& registry, const QRect& clie
             if (!above || !other->showing() || !opaque(*other) || overlays.contains(other))
                 continue;
             const QRect over = other->windowRect();
-            if (over.intersects(text) && !over.contains(text))
+            if (!over.intersects(text))
+                continue;
+            if (!over.contains(text))
                 return QStringLiteral("\"%1\" lies partly under %2").arg(l->text, other->name());
+            // A caption hidden whole is not on screen; but a command hidden so
+            // cannot be reached.
+            if (c.onClick)
+                return QStringLiteral("\"%1\" is a command hidden under %2").arg(l->text, other->name());
         }
     }
     return {};

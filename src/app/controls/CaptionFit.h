@@ -2,7 +2,9 @@
 // Whether a control's caption shows whole: the text a pupil reads on a
 // label, a panel, a button, a captioned edit or the combo box, laid out in
 // the control's font as it is drawn, must lie inside the control, inside
-// every panel that holds it, and under no control drawn above it.
+// every panel that holds it, and under no control drawn above it. A caption
+// clipped away or covered whole is not on screen at all, unless it is a
+// command, which must be reached.
 #include "Controls.h"
 
 #include <QRect>

@@ -52,7 +52,7 @@ void ControlRegistry::add(Control* c)
 
 Control::Control(ControlHost& host, ControlRegistry& reg, ControlKind kind, const char* name, const char* parent,
                  QRect bounds, const P& props)
-    : host_(host), kind_(kind), name_(QString::fromUtf8(name)), bounds_(bounds), props_(props)
+    : host_(host), kind_(kind), name_(QString::fromUtf8(name)), bounds_(bounds), designBounds_(bounds), props_(props)
 {
     const QString parentName = QString::fromUtf8(parent ? parent : "");
     if (!parentName.isEmpty() && parentName != QLatin1String("Form1")) {

@@ -84,6 +84,8 @@ public:
     int width() const { return bounds_.width(); }
     int height() const { return bounds_.height(); }
     QRect bounds() const { return bounds_; }
+    // The bounds the design gives, whatever the control's are now.
+    QRect designBounds() const { return designBounds_; }
     // Bounds in window client coordinates.
     QRect windowRect() const;
     void setLeft(int v) { setBounds(v, top(), width(), height()); }
@@ -139,6 +141,7 @@ protected:
     QString name_;
     Control* parent_ = nullptr;
     QRect bounds_;
+    QRect designBounds_;
     bool visible_ = true;
     bool enabled_ = true;
     QString caption_;
