@@ -234,7 +234,7 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label16, Form1, 954, 384, 122, 46,                                                                    \
       P().cap("Уменьшить горизонтальные границы фигуры").hidden().bg(sys::Window).fg(dc::Teal).wrap().center())    \
     /* help pages, above everything */                                                                             \
-    X(Memo, Memo1, Form1, 656, 41, 360, 296, HELP(dc::Black))                                                      \
+    X(Memo, Memo1, Form1, 656, 41, 360, 310, HELP(dc::Black))                                                      \
     X(Memo, Memo2, Form1, 666, 130, 384, 447, HELP(dc::Green))                                                     \
     X(Memo, Memo3, Form1, 662, 40, 440, 588, HELP(dc::Maroon))                                                     \
     X(Memo, Memo4, Form1, 658, 46, 367, 441, HELP(dc::Blue))                                                       \

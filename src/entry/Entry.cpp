@@ -45,14 +45,6 @@ Entry::Entry(TForm1& form) : Subsystem(form)
 
     w.Button1.onClick = [this] { Button1Click(); };
 
-    // Every letter of every word of the language, in both cases: the words
-    // are read without regard to case ("Ln(" is a key of the keypad).
-    for (const std::string& word : f.Parser1.vocabulary())
-        for (const char c : word) {
-            const QChar upper = QChar::fromLatin1(c).toUpper(), lower = QChar::fromLatin1(c).toLower();
-            if (upper.isLetter() && !formulaLetters_.contains(upper))
-                formulaLetters_ += QString(upper) + lower;
-        }
 }
 
 Edit& Entry::entryEdit(int field)
@@ -292,10 +284,20 @@ void Entry::CBfChange()
 
 // ---------------------------------------------------------------- the function edits
 
-bool Entry::FormulaChar(QChar c) const
+bool Entry::FormulaChar(QChar c)
 {
-    static const QString signs = QStringLiteral("()*+-/^.,0123456789");
-    return c.unicode() == 8 || c == QChar(DecimalSeparator) || signs.contains(c) || formulaLetters_.contains(c);
+    static const QString accepted = [] {
+        QString chars = QStringLiteral("()*+-/^.,0123456789");
+        // The words are read without regard to case ("Ln(" is a key of the
+        // keypad); every parser knows the same words.
+        for (const std::string& word : TParser().vocabulary())
+            for (const char letter : word)
+                for (const QChar c : {QChar::fromLatin1(letter).toUpper(), QChar::fromLatin1(letter).toLower()})
+                    if (c.isLetter() && !chars.contains(c))
+                        chars += c;
+        return chars;
+    }();
+    return c.unicode() == 8 || c == QChar(DecimalSeparator) || accepted.contains(c);
 }
 
 void Entry::OpenField(Edit& field) { field.setFocus(); }

@@ -82,10 +82,11 @@ public:
     // refused with the field's own message, not converted.
     static bool Blank(const Edit& field);
 
-    // Whether a character may go into a formula: digits, the point and the
-    // comma, the operators and brackets, and the letters of the words of the
-    // formula language.
-    bool FormulaChar(QChar c) const;
+    // Whether a character may go into a formula from the keyboard: digits,
+    // the point and the comma, the operators and brackets, and the letters of
+    // the words of the formula language, in either case (the first field's
+    // key filter).
+    static bool FormulaChar(QChar c);
 
 private:
     Edit& entryEdit(int field);
@@ -94,8 +95,6 @@ private:
     void commitOnScreen();
     // The physical Enter on an empty left limit, or the left limit refused.
     void RefuseLeft();
-
-    QString formulaLetters_;
 };
 
 // Texts of the entry's checks.

@@ -1,6 +1,7 @@
 // The larger pictures: the presenter, the notebook computer around the
 // coordinate plane and the emblem of the author card.
 #include "art/ArtCommon.h"
+#include "art/Artwork.h"
 
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -257,7 +258,7 @@ void drawKeyboard(QPainter& p)
 
 } // namespace
 
-QStringList notebookFunctionKeys()
+QStringList functionKeyLabels()
 {
     QStringList labels;
     for (const QList<Key>& row : keyboardRows())
@@ -583,3 +584,5 @@ QImage drawAuthorEmblem()
 }
 
 } // namespace art::detail
+
+QStringList art::notebookFunctionKeys() { return art::detail::functionKeyLabels(); }

@@ -1,5 +1,6 @@
 #include "Roads.h"
 #include "Form.h"
+#include "entry/Entry.h"
 #include "scenario/Script.h"
 
 #include <QHash>
@@ -95,8 +96,7 @@ std::optional<QStringList> RoadMaker::keysFor(const QString& text)
 
 bool RoadMaker::typeableInFirstEdit(const QString& text)
 {
-    static const QString accepted = QStringLiteral("()*+-./0123456789abcinosxy,");
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return accepted.contains(c); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return Entry::FormulaChar(c); });
 }
 
 QString RoadMaker::formula()
@@ -189,8 +189,7 @@ void RoadMaker::enterFunctions(Road& r)
     for (int field = 1; field <= 2; ++field) {
         const QString edit = QStringLiteral("Edit%1").arg(field);
         QString text = formula();
-        // The keyboard's Enter in the first edit leaves the on-screen keys
-        // on it, so a pupil who began with the keyboard mostly goes on with it.
+        // A pupil who began with the keyboard mostly goes on with it.
         const int way = keyboard && chance(0.9) ? 1 : pick(field == 1 ? 3 : 3);
         if (way == 2 && chance(0.5)) {
             line(r, QStringLiteral("select CBf %1").arg(quoteText(chooserItems()[pick(int(chooserItems().size()))])));
