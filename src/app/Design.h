@@ -63,11 +63,11 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label44, Panel1, 346, 2, 110, 28, CMD("Покрыть фигуру отезками", sys::MenuHighlight, dc::White))      \
     X(Label, Label48, Panel1, 346, 2, 180, 28,                                                                     \
       CMD("Вычислить площадь суммой отрезков", sys::MenuHighlight, dc::White))                                     \
-    X(Label, Label14, Panel1, 397, 2, 150, 30, CMD("Решить уравнение-В", dc::Lime, dc::Purple))                    \
+    X(Label, Label14, Panel1, 397, 2, 200, 30, CMD("Решить уравнение-В", dc::Lime, dc::Purple))                    \
     X(Label, Label18, Panel1, 448, 2, 115, 28,                                                                     \
       CMD("Вычислить площадь суммой  отрезков", sys::MenuHighlight, dc::White))                                    \
     X(Label, Label19, Panel1, 568, 2, 96, 28, CMD("Сместить основу от фигуры", sys::ButtonFace, dc::Teal))         \
-    X(Label, Label58, Panel1, 614, 2, 150, 29, CMD("Решить уравнение-Т", sys::Cream, dc::Purple))                  \
+    X(Label, Label58, Panel1, 614, 2, 200, 29, CMD("Решить уравнение-Т", sys::Cream, dc::Purple))                  \
     X(Label, Label50, Panel1, 670, 2, 162, 28,                                                                     \
       CMD("Рисовать медленно мышкой на экране замкнутую фигуру", dc::Yellow, dc::Teal))                            \
     X(Label, Label26, Panel1, 0, 66, 60, 60, CMD("Не забыть нажать на кнопку ввода", sys::Window, dc::Purple))     \
@@ -203,7 +203,7 @@ constexpr Color Lime = rgb(0, 255, 0);
       P().grid(2, 4, 144, 24).heights({24, 23, 24, 24}).fg(dc::Teal).font("MS Sans Serif", 13))                   \
     /* roots of the equation */                                                                                    \
     X(Panel, Panel14, Form1, 730, 426, 256, 215, P().hidden().bg(sys::MoneyGreen))                                 \
-    X(Label, Label52, Panel14, 6, 3, 244, 56, P().cap("Количество корней").wrap().center().fg(dc::Purple))         \
+    X(Label, Label52, Panel14, 6, 3, 244, 56, P().cap("Количество корней").wrap().center().fg(dc::Purple).shrink())         \
     X(ListBox, ListBox4, Panel14, 21, 62, 217, 116, P().bg(sys::Window).fg(dc::Navy))                              \
     X(Panel, Panel15, Panel14, -6, 193, 263, 22,                                                                   \
       P().hidden().bg(dc::Yellow).fg(dc::Purple).cap("Изменить размер точек  пересечения")                         \
