@@ -74,7 +74,7 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label25, Panel1, 1176, 1, 82, 31,                                                                     \
       P().cap("Выход из программы").transparent().fg(dc::Purple).font("Segoe Print", 13, true).center().wrap())    \
     /* land-plot buttons */                                                                                        \
-    X(Panel, Panel3, Form1, 160, 26, 205, 43, P().hidden().bg(sys::MoneyGreen))                                    \
+    X(Panel, Panel3, Form1, 160, 37, 205, 43, P().hidden().bg(sys::MoneyGreen))                                    \
     X(Label, Label17, Panel3, 4, 4, 197, 35,                                                                       \
       P().cap("Залить точками основу участка").bg(sys::Cream).fg(dc::Purple).font("Arial", 12).center().wrap())    \
     X(Label, Label32, Panel3, 4, 4, 197, 35,                                                                       \
@@ -228,9 +228,9 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label13, Form1, 675, 93, 0, 0, P().hidden().bg(dc::Teal).fg(dc::Yellow).font("Arial", 19, true))      \
     X(Label, Label34, Form1, 742, 400, 0, 0, P().transparent().fg(dc::White).font("Times New Roman", 19, true))    \
     X(Label, Label49, Form1, 366, 664, 5, 16, P())                                                                 \
-    X(Label, Label59, Form1, 658, 406, 350, 17,                                                                    \
+    X(Label, Label59, Form1, 640, 406, 312, 17,                                                                    \
       P().cap("Ждите окончания заполнения точками !").hidden().bg(sys::HotLight).fg(dc::White)                     \
-          .font("Arial", 15).center())                                                                             \
+          .font("Arial", 15).center().shrink())                                                                    \
     X(Label, Label16, Form1, 954, 384, 122, 46,                                                                    \
       P().cap("Уменьшить горизонтальные границы фигуры").hidden().bg(sys::Window).fg(dc::Teal).wrap().center())    \
     /* help pages, above everything */                                                                             \
