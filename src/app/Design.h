@@ -158,19 +158,19 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label119, Panel7, 297, 32, 36, 22, FKEY("Ln("))                                                        \
     X(Label, Label120, Panel7, 338, 32, 36, 22, FKEY("abs("))                                                       \
     X(Label, Label121, Panel7, 381, 32, 36, 22, FKEY("sqrt("))                                                      \
-    /* the slider panel */                                                                                         \
-    X(Panel, Panel22, Form1, 454, 90, 215, 116, P().hidden().bg(sys::WindowBackground))                            \
-    X(Label, Label91, Panel22, 6, 14, 187, 38,                                                                     \
+    /* the slider panel, below the entry strip's fields */                                                         \
+    X(Panel, Panel22, Form1, 454, 104, 215, 102, P().hidden().bg(sys::WindowBackground))                            \
+    X(Label, Label91, Panel22, 6, 2, 187, 38,                                                                      \
       P().cap("Изменить концентрацию точек ползунком не менее 5 раз").wrap().center().fg(dc::Purple))              \
-    X(Picture, Image7, Panel22, 38, 62, 176, 20, P().picture("Image7"))                                            \
-    X(Label, Label46, Panel22, 66, 44, 24, 20, P().bg(sys::Light3D).fg(dc::Navy).center())                         \
-    X(Picture, Image8, Panel22, 83, 70, 16, 16,                                                                    \
+    X(Picture, Image7, Panel22, 38, 50, 176, 20, P().picture("Image7"))                                            \
+    X(Label, Label46, Panel22, 66, 32, 24, 20, P().bg(sys::Light3D).fg(dc::Navy).center())                         \
+    X(Picture, Image8, Panel22, 83, 58, 16, 16,                                                                    \
       P().picture("Image8").hidden().transparent().hint("Перемещайте для изменения расстояния между отрезками"))   \
-    X(Picture, Image19, Panel22, 76, 70, 16, 16, P().picture("Image19").hidden().transparent())                    \
-    X(Picture, Image9, Panel22, 97, 70, 16, 16,                                                                    \
+    X(Picture, Image19, Panel22, 76, 58, 16, 16, P().picture("Image19").hidden().transparent())                    \
+    X(Picture, Image9, Panel22, 97, 58, 16, 16,                                                                    \
       P().picture("Image9").transparent().hint("Перемещайте для изменения расстояния между точками"))              \
-    X(Picture, Image27, Panel22, 122, 69, 16, 16, P().picture("Image27").transparent())                            \
-    X(Label, Label56, Panel22, 181, 80, 15, 15, P().cap("X").bg(dc::Red).fg(dc::White).center())                  \
+    X(Picture, Image27, Panel22, 122, 57, 16, 16, P().picture("Image27").transparent())                            \
+    X(Label, Label56, Panel22, 181, 68, 15, 15, P().cap("X").bg(dc::Red).fg(dc::White).center())                  \
     /* readouts of one measurement */                                                                              \
     X(Panel, Panel4, Form1, 310, 206, 355, 153,                                                                    \
       P().hidden().bg(sys::MoneyGreen).fg(dc::Yellow).font("MS Sans Serif", 13, true))                             \

@@ -49,6 +49,15 @@ TEST_F(CaptionFit, TellsEachWayACaptionIsCut)
     // ... but a command under it cannot be reached.
     w.Label22.setTop(4);
     EXPECT_TRUE(captionfit::cut(w.Label22, all, client(f())).contains(QStringLiteral("command hidden under")));
+
+    // A number in its field, half under the slider panel where it once lay.
+    w.Panel12.show();
+    w.Edit5.show();
+    w.Edit5.setText(QStringLiteral("-1"));
+    w.Panel22.show();
+    EXPECT_TRUE(captionfit::cut(w.Edit5, all, client(f())).isEmpty());
+    w.Panel22.setTop(90);
+    EXPECT_TRUE(captionfit::cut(w.Edit5, all, client(f())).contains(QStringLiteral("partly under Panel22")));
 }
 
 // A label that shrinks its caption takes the largest font at which the

@@ -1,6 +1,7 @@
 #include "CaptionFit.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <optional>
 #include <unordered_map>
 
@@ -109,6 +111,21 @@ std::optional<Layout> layoutOf(const Control& c)
             return std::nullopt;
         const QRect room(QPoint(0, 0), edit.captionRect().size());
         return Layout{edit.caption(), inkRect(room, edit.caption(), edit.captionFont(), Qt::AlignLeft | Qt::AlignVCenter), room};
+    }
+    case ControlKind::Edit: {
+        // What the pupil typed: a long text scrolls within the field, so only
+        // the part inside the field counts, and it must not lie under
+        // another control.
+        auto* field = static_cast<QLineEdit*>(c.widget());
+        const QString text = static_cast<const Edit&>(c).text();
+        if (text.isEmpty() || !field)
+            return std::nullopt;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = own;
+        option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+        const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        return Layout{text, inkRect(room, text, field->font(), Qt::AlignLeft | Qt::AlignVCenter) & room, room};
     }
     case ControlKind::ComboBox: {
         auto* combo = static_cast<QComboBox*>(c.widget());

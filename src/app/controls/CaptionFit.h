@@ -1,6 +1,7 @@
 #pragma once
 // Whether a control's caption shows whole: the text a pupil reads on a
-// label, a panel, a button, a captioned edit or the combo box, laid out in
+// label, a panel, a button, a captioned edit, the combo box or in an edit
+// (there the part the field shows; a long text scrolls), laid out in
 // the control's font as it is drawn, must lie inside the control, inside
 // every panel that holds it, and under no control drawn above it. A caption
 // clipped away or covered whole is not on screen at all, unless it is a
