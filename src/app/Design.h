@@ -174,11 +174,11 @@ constexpr Color Lime = rgb(0, 255, 0);
     /* readouts of one measurement */                                                                              \
     X(Panel, Panel4, Form1, 310, 206, 355, 153,                                                                    \
       P().hidden().bg(sys::MoneyGreen).fg(dc::Yellow).font("MS Sans Serif", 13, true))                             \
-    X(Label, Label36, Panel4, 3, 7, 0, 0, P().fg(dc::Blue).font("Arial", 13))                                      \
-    X(Label, Label2, Panel4, 3, 24, 0, 0, P().fg(dc::Blue).font("Arial", 13))                                      \
-    X(Label, Label1, Panel4, 3, 46, 0, 0, P().cap("Коэфициент").fg(dc::Purple).font("Arial Narrow", 15))           \
-    X(Label, Label55, Panel4, 3, 94, 0, 0, P().fg(dc::Blue).font("Arial", 15))                                     \
-    X(Label, Label37, Panel4, 3, 120, 344, 31, P().fg(dc::Blue).font("Arial", 13).wrap())                          \
+    X(Label, Label36, Panel4, 3, 7, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                                      \
+    X(Label, Label2, Panel4, 3, 24, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                                      \
+    X(Label, Label1, Panel4, 3, 46, 0, 0, P().cap("Коэфициент").fg(dc::Purple).font("Arial Narrow", 15).shrink())           \
+    X(Label, Label55, Panel4, 3, 94, 0, 0, P().fg(dc::Blue).font("Arial", 15).shrink())                                     \
+    X(Label, Label37, Panel4, 3, 120, 344, 31, P().fg(dc::Blue).font("Arial", 13).wrap().shrink())                          \
     /* comparison of the methods */                                                                                \
     X(Panel, Panel9, Form1, 310, 206, 356, 152, P().hidden().bg(sys::MoneyGreen))                                  \
     X(Label, Label8, Panel9, 8, 2, 0, 0, P().hidden().fg(dc::Purple))                                              \

@@ -338,14 +338,13 @@ int Label::textFlags() const { return labelTextFlags(props_.align_, props_.wrap_
 
 void Label::shrinkToFit()
 {
-    if (!props_.shrink_)
+    if (!props_.shrink_ || props_.autoSize_)
         return;
-    constexpr int SmallestPixels = 7;
     const QRect r(0, 0, width(), height());
     QFont f = designFont_;
     for (int px = designFont_.pixelSize();; --px) {
         f.setPixelSize(px);
-        if (px <= SmallestPixels || r.contains(labelTextRect(r, caption_, f, textFlags())))
+        if (px <= SmallestCaptionPixels || r.contains(labelTextRect(r, caption_, f, textFlags())))
             break;
     }
     if (f == font_)
@@ -365,13 +364,31 @@ void Label::setBounds(int l, int t, int w, int h)
 void Label::fitToText()
 {
     props_.autoSize_ = true;
-    const QFontMetrics fm(font_);
     const QString text = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
-    int w = 0;
-    for (const QString& line : text.split('\n'))
-        w = std::max(w, fm.horizontalAdvance(line));
-    const int hgt = fm.height() * int(text.count('\n') + 1);
-    setBounds(left(), top(), caption_.isEmpty() ? std::max(width(), 0) : w, hgt);
+    auto textWidth = [&text](const QFont& f) {
+        const QFontMetrics fm(f);
+        int w = 0;
+        for (const QString& line : text.split('\n'))
+            w = std::max(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    // A label that sizes itself and shrinks its caption keeps within its
+    // panel: the largest font, from the design's down, at which it does.
+    if (props_.shrink_ && parent_) {
+        const int room = parent_->width() - left();
+        QFont f = designFont_;
+        for (int px = designFont_.pixelSize();; --px) {
+            f.setPixelSize(px);
+            if (px <= SmallestCaptionPixels || textWidth(f) <= room)
+                break;
+        }
+        if (f != font_) {
+            font_ = f;
+            applyLook();
+        }
+    }
+    const int hgt = QFontMetrics(font_).height() * int(text.count('\n') + 1);
+    setBounds(left(), top(), caption_.isEmpty() ? std::max(width(), 0) : textWidth(font_), hgt);
 }
 
 void Label::setCaption(const QString& c)

@@ -162,6 +162,9 @@ public:
     bool bevel() const { return props_.bevel_; }
 };
 
+// The smallest font a shrinking caption takes, in pixels.
+inline constexpr int SmallestCaptionPixels = 7;
+
 class Label : public Control {
 public:
     Label(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);

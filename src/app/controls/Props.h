@@ -70,7 +70,8 @@ struct P {
     P& autoSize() { autoSize_ = true; return *this; }
     // A caption that does not fit the label at the design font is drawn a
     // pixel smaller at a time until it fits (captions set by handlers that
-    // carry the pupil's formulas vary in length).
+    // carry the pupil's formulas or long numbers vary in length); a label
+    // that sizes itself so keeps within its panel.
     P& shrink() { shrink_ = true; return *this; }
     P& tag(int t) { tag_ = t; return *this; }
     P& shape(ShapeKind k) { shape_ = k; return *this; }
