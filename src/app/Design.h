@@ -51,7 +51,7 @@ constexpr Color Lime = rgb(0, 255, 0);
           .hint("Переместить для ввода границ проектируемой фигуры "))                                             \
     X(Shape, Shape2, Form1, 678, 246, 1, 88, P().hidden().pen(dc::Purple).brush(dc::Purple))                       \
     X(Picture, Image4, Form1, 5, 4, 73, 93, P().picture("Image4").transparent())                                   \
-    /* the command strip */                                                                                        \
+    /* the command strip: its commands shown stand in a row (CommandStrip.h) */                                    \
     X(Panel, Panel1, Form1, 73, 3, 1262, 33, P().bg(sys::MoneyGreen))                                              \
     X(Picture, Image26, Panel1, 4, 4, 75, 24, P().picture("Image26").hidden())                                     \
     X(Label, Label9, Panel1, 83, 2, 116, 28, CMD("Выполнить заливку  выделенной фигуры", dc::Aqua, dc::Navy))      \
@@ -148,18 +148,18 @@ constexpr Color Lime = rgb(0, 255, 0);
       P().hidden().text("Выбрать функцию").font("MS Sans Serif", 13).fg(dc::Black)                                 \
           .items({"x", "x^2", "x^3", "abs(x)", "1/x", "sin(x)", "cos(x)", "tan(x)", "1/tan(x)", "arctan(x)",      \
                   "ln(x)", "sqrt(x)"}))                                                                            \
-    X(Label, Label113, Panel7, 5, 32, 29, 22, FKEY("x"))                                                            \
-    X(Label, Label115, Panel7, 41, 32, 36, 22, FKEY("x^2"))                                                         \
-    X(Label, Label122, Panel7, 82, 32, 36, 22, FKEY("x^3"))                                                         \
-    X(Label, Label117, Panel7, 124, 32, 36, 22, FKEY("sin("))                                                       \
-    X(Label, Label116, Panel7, 166, 32, 36, 22, FKEY("cos("))                                                       \
-    X(Label, Label114, Panel7, 210, 32, 36, 22, FKEY("1/x"))                                                        \
-    X(Label, Label118, Panel7, 254, 32, 36, 22, FKEY("tan("))                                                       \
-    X(Label, Label119, Panel7, 297, 32, 36, 22, FKEY("Ln("))                                                        \
-    X(Label, Label120, Panel7, 338, 32, 36, 22, FKEY("abs("))                                                       \
-    X(Label, Label121, Panel7, 381, 32, 36, 22, FKEY("sqrt("))                                                      \
+    X(Label, Label113, Panel7, 5, 32, 29, 22, FKEY("x"))                                                           \
+    X(Label, Label115, Panel7, 41, 32, 36, 22, FKEY("x^2"))                                                        \
+    X(Label, Label122, Panel7, 82, 32, 36, 22, FKEY("x^3"))                                                        \
+    X(Label, Label117, Panel7, 124, 32, 36, 22, FKEY("sin("))                                                      \
+    X(Label, Label116, Panel7, 166, 32, 36, 22, FKEY("cos("))                                                      \
+    X(Label, Label114, Panel7, 210, 32, 36, 22, FKEY("1/x"))                                                       \
+    X(Label, Label118, Panel7, 254, 32, 36, 22, FKEY("tan("))                                                      \
+    X(Label, Label119, Panel7, 297, 32, 36, 22, FKEY("Ln("))                                                       \
+    X(Label, Label120, Panel7, 338, 32, 36, 22, FKEY("abs("))                                                      \
+    X(Label, Label121, Panel7, 381, 32, 36, 22, FKEY("sqrt("))                                                     \
     /* the slider panel, below the entry strip's fields */                                                         \
-    X(Panel, Panel22, Form1, 454, 104, 215, 102, P().hidden().bg(sys::WindowBackground))                            \
+    X(Panel, Panel22, Form1, 454, 104, 215, 102, P().hidden().bg(sys::WindowBackground))                           \
     X(Label, Label91, Panel22, 6, 2, 187, 38,                                                                      \
       P().cap("Изменить концентрацию точек ползунком не менее 5 раз").wrap().center().fg(dc::Purple))              \
     X(Picture, Image7, Panel22, 38, 50, 176, 20, P().picture("Image7"))                                            \
@@ -170,15 +170,15 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Picture, Image9, Panel22, 97, 58, 16, 16,                                                                    \
       P().picture("Image9").transparent().hint("Перемещайте для изменения расстояния между точками"))              \
     X(Picture, Image27, Panel22, 122, 57, 16, 16, P().picture("Image27").transparent())                            \
-    X(Label, Label56, Panel22, 181, 68, 15, 15, P().cap("X").bg(dc::Red).fg(dc::White).center())                  \
+    X(Label, Label56, Panel22, 181, 68, 15, 15, P().cap("X").bg(dc::Red).fg(dc::White).center())                   \
     /* readouts of one measurement */                                                                              \
     X(Panel, Panel4, Form1, 310, 206, 355, 153,                                                                    \
       P().hidden().bg(sys::MoneyGreen).fg(dc::Yellow).font("MS Sans Serif", 13, true))                             \
-    X(Label, Label36, Panel4, 3, 7, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                                      \
-    X(Label, Label2, Panel4, 3, 24, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                                      \
-    X(Label, Label1, Panel4, 3, 46, 0, 0, P().cap("Коэфициент").fg(dc::Purple).font("Arial Narrow", 15).shrink())           \
-    X(Label, Label55, Panel4, 3, 94, 0, 0, P().fg(dc::Blue).font("Arial", 15).shrink())                                     \
-    X(Label, Label37, Panel4, 3, 120, 344, 31, P().fg(dc::Blue).font("Arial", 13).wrap().shrink())                          \
+    X(Label, Label36, Panel4, 3, 7, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                             \
+    X(Label, Label2, Panel4, 3, 24, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                             \
+    X(Label, Label1, Panel4, 3, 46, 0, 0, P().cap("Коэфициент").fg(dc::Purple).font("Arial Narrow", 15).shrink())  \
+    X(Label, Label55, Panel4, 3, 94, 0, 0, P().fg(dc::Blue).font("Arial", 15).shrink())                            \
+    X(Label, Label37, Panel4, 3, 120, 344, 31, P().fg(dc::Blue).font("Arial", 13).wrap().shrink())                 \
     /* comparison of the methods */                                                                                \
     X(Panel, Panel9, Form1, 310, 206, 356, 152, P().hidden().bg(sys::MoneyGreen))                                  \
     X(Label, Label8, Panel9, 8, 2, 0, 0, P().hidden().fg(dc::Purple))                                              \
@@ -203,7 +203,7 @@ constexpr Color Lime = rgb(0, 255, 0);
       P().grid(2, 4, 144, 24).heights({24, 23, 24, 24}).fg(dc::Teal).font("MS Sans Serif", 13))                   \
     /* roots of the equation */                                                                                    \
     X(Panel, Panel14, Form1, 730, 426, 256, 215, P().hidden().bg(sys::MoneyGreen))                                 \
-    X(Label, Label52, Panel14, 6, 3, 244, 56, P().cap("Количество корней").wrap().center().fg(dc::Purple).shrink())         \
+    X(Label, Label52, Panel14, 6, 3, 244, 56, P().cap("Количество корней").wrap().center().fg(dc::Purple).shrink()) \
     X(ListBox, ListBox4, Panel14, 21, 62, 217, 116, P().bg(sys::Window).fg(dc::Navy))                              \
     X(Panel, Panel15, Panel14, -6, 193, 263, 22,                                                                   \
       P().hidden().bg(dc::Yellow).fg(dc::Purple).cap("Изменить размер точек  пересечения")                         \
