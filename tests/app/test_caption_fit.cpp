@@ -77,8 +77,19 @@ TEST_F(CaptionFit, ShrinkingLabelTakesTheLargestFontThatFits)
     larger.setPixelSize(px + 1);
     const QRect own(0, 0, solve.width(), solve.height());
     EXPECT_FALSE(own.contains(labelTextRect(own, longer, larger, solve.textFlags()))) << "a pixel larger would not fit";
+    // A formula has no blank to break at: one longer than a line is broken
+    // where the text allows (after a "-" or a "/") or else within itself,
+    // rather than cut.
+    const QString equation = QStringLiteral("Решить уравнение: %1=%2 вычислительным методом.");
+    solve.setCaption(equation.arg(QStringLiteral("sqrt(abs(x))+cos(x)*sin(x)/(1+x^2)-0.5*x^3+ln(x+5)"),
+                                  QStringLiteral("exp(-x*x)*arctan(x)+max(x,0.5)-min(x*x,1.75)*pi/4")));
+    EXPECT_TRUE(captionfit::cut(solve, f().w.registry, client(f()), true).isEmpty());
+    solve.setCaption(equation.arg(QString(35, QChar('x')), QString(35, QChar('y'))));
+    EXPECT_TRUE(captionfit::cut(solve, f().w.registry, client(f()), true).isEmpty());
+    EXPECT_TRUE(solve.textFlags() & Qt::TextWrapAnywhere);
     solve.setCaption(QStringLiteral("Решить уравнение-В"));
     EXPECT_EQ(solve.font().pixelSize(), 12);
+    EXPECT_FALSE(solve.textFlags() & Qt::TextWrapAnywhere);
 }
 
 // Every caption the design gives fits its own control, shown or not, in

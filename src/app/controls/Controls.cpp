@@ -246,11 +246,10 @@ QRect labelTextRect(const QRect& r, const QString& text, const QFont& font, int 
     return QFontMetrics(font).boundingRect(r, flags, text);
 }
 
-void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color,
-                    Align align, bool wrap, bool vcenter, bool enabled)
+void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color, int flags,
+                    bool enabled)
 {
     p.setFont(font);
-    const int flags = labelTextFlags(align, wrap, vcenter);
     if (!enabled) {
         p.setPen(Qt::white);
         p.drawText(r.translated(1, 1), flags, text);
@@ -278,16 +277,16 @@ void ControlWidget::paintEvent(QPaintEvent*)
             p.drawLine(r.topRight(), r.bottomRight());
         }
         if (!panel.caption().isEmpty())
-            paintLabelText(p, r, panel.caption(), panel.font(), panel.fontColor(), Align::Center, false, true,
-                           panel.effectivelyEnabled());
+            paintLabelText(p, r, panel.caption(), panel.font(), panel.fontColor(),
+                           labelTextFlags(Align::Center, false, true), panel.effectivelyEnabled());
         break;
     }
     case ControlKind::Label: {
         auto& label = static_cast<Label&>(control);
         if (!label.transparent())
             p.fillRect(r, qcolor(label.color()));
-        paintLabelText(p, r, label.caption(), label.font(), label.fontColor(), label.alignment(), label.wordWrap(),
-                       label.verticalCentre(), label.effectivelyEnabled());
+        paintLabelText(p, r, label.caption(), label.font(), label.fontColor(), label.textFlags(),
+                       label.effectivelyEnabled());
         break;
     }
     case ControlKind::Picture: {
@@ -334,22 +333,45 @@ Label::Label(ControlHost& h, ControlRegistry& r, const char* name, const char* p
     shrinkToFit();
 }
 
-int Label::textFlags() const { return labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_); }
+int Label::textFlags() const
+{
+    const int flags = labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_);
+    return breakAnywhere_ ? flags | Qt::TextWrapAnywhere : flags;
+}
 
+// The largest font, from the design's down, at which the caption fits when
+// broken at blanks; a formula longer than a line has no blank to break at
+// (formulas have none), so failing that, the largest at which it fits
+// broken anywhere.
 void Label::shrinkToFit()
 {
     if (!props_.shrink_ || props_.autoSize_)
         return;
     const QRect r(0, 0, width(), height());
-    QFont f = designFont_;
-    for (int px = designFont_.pixelSize();; --px) {
-        f.setPixelSize(px);
-        if (px <= SmallestCaptionPixels || r.contains(labelTextRect(r, caption_, f, textFlags())))
-            break;
+    const int flags = labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_);
+    auto largestFitting = [&](int withFlags) -> std::optional<QFont> {
+        QFont f = designFont_;
+        for (int px = designFont_.pixelSize(); px >= SmallestCaptionPixels; --px) {
+            f.setPixelSize(px);
+            if (r.contains(labelTextRect(r, caption_, f, withFlags)))
+                return f;
+        }
+        return std::nullopt;
+    };
+    std::optional<QFont> f = largestFitting(flags);
+    bool anywhere = false;
+    if (!f && props_.wrap_) {
+        f = largestFitting(flags | Qt::TextWrapAnywhere);
+        anywhere = f.has_value();
     }
-    if (f == font_)
+    if (!f) {
+        f = designFont_;
+        f->setPixelSize(SmallestCaptionPixels);
+    }
+    if (*f == font_ && anywhere == breakAnywhere_)
         return;
-    font_ = f;
+    font_ = *f;
+    breakAnywhere_ = anywhere;
     applyLook();
 }
 

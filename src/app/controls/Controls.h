@@ -182,6 +182,7 @@ private:
     // down, at which the caption fits.
     void shrinkToFit();
     QFont designFont_;
+    bool breakAnywhere_ = false;
 };
 
 // A picture: its own image, drawn into the window surface when it lies on
