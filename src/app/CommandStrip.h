@@ -4,7 +4,8 @@
 // pupil turns to another figure), so no command has a fixed place that
 // another could share: the commands shown stand side by side from the left,
 // in the order of the work (plot, solve, fill, measure), and "Выход из
-// программы" keeps its place at the right end.
+// программы" keeps its place at the right end. Should more be offered than
+// the strip holds, the labels narrow alike and draw their captions smaller.
 struct Controls;
 class Control;
 
@@ -12,7 +13,8 @@ namespace commandstrip {
 
 // Whether the control is one of the strip's commands that stand in a row.
 bool inRow(const Controls& w, const Control& c);
-// Puts the commands shown side by side, each right after the one before.
+// Puts the commands shown side by side, each right after the one before;
+// run whenever one of them is shown or hidden.
 void arrange(Controls& w);
 
 } // namespace commandstrip

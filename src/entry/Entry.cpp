@@ -44,7 +44,6 @@ Entry::Entry(TForm1& form) : Subsystem(form)
         e->onTyped = [this, e] { FieldTyped(*e); };
 
     w.Button1.onClick = [this] { Button1Click(); };
-
 }
 
 Edit& Entry::entryEdit(int field)
