@@ -25,10 +25,13 @@ constexpr Color Aqua = rgb(0, 255, 255);
 constexpr Color Lime = rgb(0, 255, 0);
 } // namespace dc
 
-// Keys of the on-screen keyboard: white bold 19 px Arial on blue.
+// Keys of the on-screen keyboard: white bold 19 px Arial on blue; the keys
+// of whole functions in 16 px, so that "sqrt(" fits its key.
 #define KEY(caption) P().cap(caption).bg(dc::Blue).fg(dc::White).font("Arial", 19, true).center()
-// Labels of the command strip: 12 px Arial, centred, word-wrapped, hidden.
-#define CMD(caption, bgc, fgc) P().cap(caption).hidden().bg(bgc).fg(fgc).font("Arial", 12).center().wrap()
+#define FKEY(caption) KEY(caption).font("Arial", 16, true)
+// Labels of the command strip: 12 px Arial, centred, word-wrapped, hidden;
+// a caption that carries the pupil's formulas is drawn smaller when long.
+#define CMD(caption, bgc, fgc) P().cap(caption).hidden().bg(bgc).fg(fgc).font("Arial", 12).center().wrap().shrink()
 // Headers and edits of the entry strip.
 #define HEADER(caption, fgc) P().cap(caption).hidden().bg(sys::WindowBackground).fg(fgc).font("Arial", 12)
 #define ENTRY(fgc) P().hidden().fg(fgc).font("Arial", 19, true).text("")
@@ -48,30 +51,30 @@ constexpr Color Lime = rgb(0, 255, 0);
           .hint("Переместить для ввода границ проектируемой фигуры "))                                             \
     X(Shape, Shape2, Form1, 678, 246, 1, 88, P().hidden().pen(dc::Purple).brush(dc::Purple))                       \
     X(Picture, Image4, Form1, 5, 4, 73, 93, P().picture("Image4").transparent())                                   \
-    /* the command strip */                                                                                        \
-    X(Panel, Panel1, Form1, 73, 3, 1003, 33, P().bg(sys::MoneyGreen))                                              \
+    /* the command strip: its commands shown stand in a row (CommandStrip.h) */                                    \
+    X(Panel, Panel1, Form1, 73, 3, 1262, 33, P().bg(sys::MoneyGreen))                                              \
     X(Picture, Image26, Panel1, 4, 4, 75, 24, P().picture("Image26").hidden())                                     \
-    X(Label, Label9, Panel1, 83, 2, 112, 28, CMD("Выполнить заливку  выделенной фигуры", dc::Aqua, dc::Navy))      \
-    X(Label, Label45, Panel1, 200, 2, 122, 28,                                                                     \
+    X(Label, Label9, Panel1, 83, 2, 116, 28, CMD("Выполнить заливку  выделенной фигуры", dc::Aqua, dc::Navy))      \
+    X(Label, Label45, Panel1, 200, 2, 126, 28,                                                                     \
       CMD("Вычислить  площать методом Монте-Карло ", sys::AppWorkspace, dc::White))                                \
-    X(Label, Label51, Panel1, 320, 2, 282, 28,                                                                     \
+    X(Label, Label51, Panel1, 320, 2, 210, 28,                                                                     \
       CMD("Вычислить площадь фигуры  матрицей точек", sys::Cream, dc::Purple))                                     \
     X(Label, Label28, Panel1, 323, 2, 123, 28, CMD("Вычислить площадь матрицей точек", sys::Cream, dc::Purple))    \
-    X(Label, Label44, Panel1, 346, 2, 122, 28, CMD("Покрыть фигуру отезками", sys::MenuHighlight, dc::White))      \
+    X(Label, Label44, Panel1, 346, 2, 110, 28, CMD("Покрыть фигуру отезками", sys::MenuHighlight, dc::White))      \
     X(Label, Label48, Panel1, 346, 2, 180, 28,                                                                     \
       CMD("Вычислить площадь суммой отрезков", sys::MenuHighlight, dc::White))                                     \
-    X(Label, Label14, Panel1, 397, 2, 205, 30, CMD("Решить уравнение-В", dc::Lime, dc::Purple))                    \
+    X(Label, Label14, Panel1, 397, 2, 200, 30, CMD("Решить уравнение-В", dc::Lime, dc::Purple))                    \
     X(Label, Label18, Panel1, 448, 2, 115, 28,                                                                     \
       CMD("Вычислить площадь суммой  отрезков", sys::MenuHighlight, dc::White))                                    \
     X(Label, Label19, Panel1, 568, 2, 96, 28, CMD("Сместить основу от фигуры", sys::ButtonFace, dc::Teal))         \
-    X(Label, Label58, Panel1, 614, 2, 180, 29, CMD("Решить уравнение-Т", sys::Cream, dc::Purple))                  \
-    X(Label, Label50, Panel1, 670, 2, 158, 28,                                                                     \
+    X(Label, Label58, Panel1, 614, 2, 200, 29, CMD("Решить уравнение-Т", sys::Cream, dc::Purple))                  \
+    X(Label, Label50, Panel1, 670, 2, 162, 28,                                                                     \
       CMD("Рисовать медленно мышкой на экране замкнутую фигуру", dc::Yellow, dc::Teal))                            \
     X(Label, Label26, Panel1, 0, 66, 60, 60, CMD("Не забыть нажать на кнопку ввода", sys::Window, dc::Purple))     \
-    X(Label, Label25, Panel1, 838, 3, 143, 23,                                                                     \
+    X(Label, Label25, Panel1, 1176, 1, 82, 31,                                                                     \
       P().cap("Выход из программы").transparent().fg(dc::Purple).font("Segoe Print", 13, true).center().wrap())    \
     /* land-plot buttons */                                                                                        \
-    X(Panel, Panel3, Form1, 160, 26, 205, 43, P().hidden().bg(sys::MoneyGreen))                                    \
+    X(Panel, Panel3, Form1, 160, 37, 205, 43, P().hidden().bg(sys::MoneyGreen))                                    \
     X(Label, Label17, Panel3, 4, 4, 197, 35,                                                                       \
       P().cap("Залить точками основу участка").bg(sys::Cream).fg(dc::Purple).font("Arial", 12).center().wrap())    \
     X(Label, Label32, Panel3, 4, 4, 197, 35,                                                                       \
@@ -93,7 +96,7 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label22, Panel2, 6, 70, 144, 20, P().cap("Создать f(x ) или удалить  ").bg(sys::Window).fg(dc::Blue)) \
     X(Label, Label20, Panel2, 154, 112, 139, 15,                                                                   \
       P().cap("Допущена ошибка ввода").hidden().bg(dc::Yellow).fg(dc::Purple))                                     \
-    X(Label, Label7, Panel2, 31, 117, 97, 17,                                                                      \
+    X(Label, Label7, Panel2, 160, 132, 97, 17,                                                                     \
       P().cap("Пример функций").hidden().hint("Нажать для ввода примера функций"))                                 \
     X(LabeledEdit, LabeledEdit1, Panel2, 13, 118, 139, 28,                                                         \
       P().cap("Размер  от 1 до 5 ").text("0").hidden().capStyle(dc::Teal, "Arial", 12))                            \
@@ -104,12 +107,12 @@ constexpr Color Lime = rgb(0, 255, 0);
       P().cap("Размер  от 1 до 5").text("0").hidden().capStyle(dc::Teal, "Arial", 12))                             \
     /* the entry strip */                                                                                          \
     X(Panel, Panel12, Form1, 154, 38, 499, 65, P().hidden().bg(sys::MoneyGreen))                                   \
-    X(Label, Label11, Panel12, 4, 5, 77, 28, HEADER("  Выражение 1-ой функции", dc::Blue).wrap())                  \
-    X(Label, Label12, Panel12, 85, 5, 77, 28, HEADER("  Выражение 2-ой функции", dc::Blue).wrap())                 \
-    X(Label, Label3, Panel12, 166, 5, 69, 28, HEADER("Начальное знач. аргум. ", dc::Maroon).wrap())                \
-    X(Label, Label4, Panel12, 240, 5, 70, 28, HEADER("Конечное знач. аргум. ", dc::Maroon).wrap())                 \
-    X(Label, Label5, Panel12, 315, 5, 87, 28, HEADER("Левая граница фигуры", dc::Blue).wrap())                     \
-    X(Label, Label6, Panel12, 406, 5, 88, 28, HEADER("Правая граница фигуры", dc::Blue).wrap())                    \
+    X(Label, Label11, Panel12, 4, 4, 77, 28, HEADER("  Выражение 1-ой функции", dc::Blue).wrap())                  \
+    X(Label, Label12, Panel12, 85, 4, 77, 28, HEADER("  Выражение 2-ой функции", dc::Blue).wrap())                 \
+    X(Label, Label3, Panel12, 166, 4, 69, 28, HEADER("Начальное знач. аргум. ", dc::Maroon).wrap())                \
+    X(Label, Label4, Panel12, 240, 4, 70, 28, HEADER("Конечное знач. аргум. ", dc::Maroon).wrap())                 \
+    X(Label, Label5, Panel12, 315, 4, 87, 28, HEADER("Левая граница фигуры", dc::Blue).wrap())                     \
+    X(Label, Label6, Panel12, 406, 4, 92, 28, HEADER("Правая граница фигуры", dc::Blue).wrap())                    \
     X(Edit, Edit1, Panel12, 2, 32, 79, 35, ENTRY(dc::Blue))                                                        \
     X(Edit, Edit2, Panel12, 82, 32, 80, 35, ENTRY(dc::Maroon))                                                     \
     X(Edit, Edit3, Panel12, 165, 32, 70, 35, ENTRY(dc::Blue))                                                      \
@@ -132,49 +135,50 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label132, Panel10, 362, 4, 54, 22, KEY("Ввод").disabled())                                            \
     /* the function keypad */                                                                                      \
     X(Panel, Panel7, Form1, 26, 140, 423, 64, P().hidden().noBevel().bg(sys::SkyBlue))                             \
-    X(Label, Label103, Panel7, 24, 5, 20, 20, KEY("("))                                                            \
-    X(Label, Label104, Panel7, 52, 5, 20, 20, KEY(")"))                                                            \
-    X(Label, Label128, Panel7, 80, 5, 20, 20, KEY("-"))                                                            \
-    X(Label, Label129, Panel7, 109, 5, 20, 20, KEY("+"))                                                           \
-    X(Label, Label130, Panel7, 138, 5, 20, 20, KEY("*"))                                                           \
-    X(Label, Label110, Panel7, 166, 5, 20, 20, KEY("^"))                                                           \
-    X(Label, Label131, Panel7, 192, 5, 20, 20, KEY("/"))                                                           \
-    X(Label, Label135, Panel7, 219, 5, 20, 20, KEY(","))                                                           \
-    X(ComboBox, CBf, Panel7, 258, 4, 138, 24,                                                                      \
+    X(Label, Label103, Panel7, 24, 5, 20, 22, KEY("("))                                                            \
+    X(Label, Label104, Panel7, 52, 5, 20, 22, KEY(")"))                                                            \
+    X(Label, Label128, Panel7, 80, 5, 20, 22, KEY("-"))                                                            \
+    X(Label, Label129, Panel7, 109, 5, 20, 22, KEY("+"))                                                           \
+    X(Label, Label130, Panel7, 138, 5, 20, 22, KEY("*"))                                                           \
+    X(Label, Label110, Panel7, 166, 5, 20, 22, KEY("^"))                                                           \
+    X(Label, Label131, Panel7, 192, 5, 20, 22, KEY("/"))                                                           \
+    X(Label, Label135, Panel7, 219, 5, 20, 22, KEY(","))                                                           \
+    X(Label, LabelDot, Panel7, 246, 5, 20, 22, KEY("."))                                                           \
+    X(ComboBox, CBf, Panel7, 275, 4, 138, 24,                                                                      \
       P().hidden().text("Выбрать функцию").font("MS Sans Serif", 13).fg(dc::Black)                                 \
           .items({"x", "x^2", "x^3", "abs(x)", "1/x", "sin(x)", "cos(x)", "tan(x)", "1/tan(x)", "arctan(x)",      \
                   "ln(x)", "sqrt(x)"}))                                                                            \
-    X(Label, Label113, Panel7, 5, 32, 29, 22, KEY("x"))                                                            \
-    X(Label, Label115, Panel7, 41, 32, 36, 22, KEY("x^2"))                                                         \
-    X(Label, Label122, Panel7, 82, 32, 36, 22, KEY("x^3"))                                                         \
-    X(Label, Label117, Panel7, 124, 32, 36, 22, KEY("sin("))                                                       \
-    X(Label, Label116, Panel7, 166, 32, 36, 22, KEY("cos("))                                                       \
-    X(Label, Label114, Panel7, 210, 32, 36, 22, KEY("1/x"))                                                        \
-    X(Label, Label118, Panel7, 254, 32, 36, 22, KEY("tan("))                                                       \
-    X(Label, Label119, Panel7, 297, 32, 36, 22, KEY("Ln("))                                                        \
-    X(Label, Label120, Panel7, 338, 32, 36, 22, KEY("abs("))                                                       \
-    X(Label, Label121, Panel7, 381, 32, 36, 22, KEY("sqrt("))                                                      \
-    /* the slider panel */                                                                                         \
-    X(Panel, Panel22, Form1, 454, 90, 200, 116, P().hidden().bg(sys::WindowBackground))                            \
-    X(Label, Label91, Panel22, 6, 14, 187, 38,                                                                     \
+    X(Label, Label113, Panel7, 5, 32, 29, 22, FKEY("x"))                                                           \
+    X(Label, Label115, Panel7, 41, 32, 36, 22, FKEY("x^2"))                                                        \
+    X(Label, Label122, Panel7, 82, 32, 36, 22, FKEY("x^3"))                                                        \
+    X(Label, Label117, Panel7, 124, 32, 36, 22, FKEY("sin("))                                                      \
+    X(Label, Label116, Panel7, 166, 32, 36, 22, FKEY("cos("))                                                      \
+    X(Label, Label114, Panel7, 210, 32, 36, 22, FKEY("1/x"))                                                       \
+    X(Label, Label118, Panel7, 254, 32, 36, 22, FKEY("tan("))                                                      \
+    X(Label, Label119, Panel7, 297, 32, 36, 22, FKEY("Ln("))                                                       \
+    X(Label, Label120, Panel7, 338, 32, 36, 22, FKEY("abs("))                                                      \
+    X(Label, Label121, Panel7, 381, 32, 36, 22, FKEY("sqrt("))                                                     \
+    /* the slider panel, below the entry strip's fields */                                                         \
+    X(Panel, Panel22, Form1, 454, 104, 215, 102, P().hidden().bg(sys::WindowBackground))                           \
+    X(Label, Label91, Panel22, 6, 2, 187, 38,                                                                      \
       P().cap("Изменить концентрацию точек ползунком не менее 5 раз").wrap().center().fg(dc::Purple))              \
-    X(Picture, Image7, Panel22, 38, 62, 176, 20, P().picture("Image7"))                                            \
-    X(Label, Label46, Panel22, 66, 44, 24, 20, P().bg(sys::Light3D).fg(dc::Navy).center())                         \
-    X(Picture, Image8, Panel22, 83, 70, 16, 16,                                                                    \
+    X(Picture, Image7, Panel22, 38, 50, 176, 20, P().picture("Image7"))                                            \
+    X(Label, Label46, Panel22, 66, 32, 24, 20, P().bg(sys::Light3D).fg(dc::Navy).center())                         \
+    X(Picture, Image8, Panel22, 83, 58, 16, 16,                                                                    \
       P().picture("Image8").hidden().transparent().hint("Перемещайте для изменения расстояния между отрезками"))   \
-    X(Picture, Image19, Panel22, 76, 70, 16, 16, P().picture("Image19").hidden().transparent())                    \
-    X(Picture, Image9, Panel22, 97, 70, 16, 16,                                                                    \
+    X(Picture, Image19, Panel22, 76, 58, 16, 16, P().picture("Image19").hidden().transparent())                    \
+    X(Picture, Image9, Panel22, 97, 58, 16, 16,                                                                    \
       P().picture("Image9").transparent().hint("Перемещайте для изменения расстояния между точками"))              \
-    X(Picture, Image27, Panel22, 122, 69, 16, 16, P().picture("Image27").transparent())                            \
-    X(Label, Label56, Panel22, 181, 80, 15, 15, P().cap("X").bg(dc::Red).fg(dc::White).center())                  \
+    X(Picture, Image27, Panel22, 122, 57, 16, 16, P().picture("Image27").transparent())                            \
+    X(Label, Label56, Panel22, 181, 68, 15, 15, P().cap("X").bg(dc::Red).fg(dc::White).center())                   \
     /* readouts of one measurement */                                                                              \
     X(Panel, Panel4, Form1, 310, 206, 355, 153,                                                                    \
       P().hidden().bg(sys::MoneyGreen).fg(dc::Yellow).font("MS Sans Serif", 13, true))                             \
-    X(Label, Label36, Panel4, 3, 7, 0, 0, P().fg(dc::Blue).font("Arial", 13))                                      \
-    X(Label, Label2, Panel4, 3, 24, 0, 0, P().fg(dc::Blue).font("Arial", 13))                                      \
-    X(Label, Label1, Panel4, 3, 46, 0, 0, P().cap("Коэфициент").fg(dc::Purple).font("Arial Narrow", 15))           \
-    X(Label, Label55, Panel4, 3, 94, 0, 0, P().fg(dc::Blue).font("Arial", 15))                                     \
-    X(Label, Label37, Panel4, 3, 120, 344, 28, P().fg(dc::Blue).font("Arial", 13).wrap())                          \
+    X(Label, Label36, Panel4, 3, 7, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                             \
+    X(Label, Label2, Panel4, 3, 24, 0, 0, P().fg(dc::Blue).font("Arial", 13).shrink())                             \
+    X(Label, Label1, Panel4, 3, 46, 0, 0, P().cap("Коэфициент").fg(dc::Purple).font("Arial Narrow", 15).shrink())  \
+    X(Label, Label55, Panel4, 3, 94, 0, 0, P().fg(dc::Blue).font("Arial", 15).shrink())                            \
+    X(Label, Label37, Panel4, 3, 120, 344, 31, P().fg(dc::Blue).font("Arial", 13).wrap().shrink())                 \
     /* comparison of the methods */                                                                                \
     X(Panel, Panel9, Form1, 310, 206, 356, 152, P().hidden().bg(sys::MoneyGreen))                                  \
     X(Label, Label8, Panel9, 8, 2, 0, 0, P().hidden().fg(dc::Purple))                                              \
@@ -200,7 +204,7 @@ constexpr Color Lime = rgb(0, 255, 0);
       P().grid(2, 4, 144, 24).heights({24, 23, 24, 24}).fg(dc::Teal).font("MS Sans Serif", 13))                   \
     /* roots of the equation */                                                                                    \
     X(Panel, Panel14, Form1, 730, 426, 256, 215, P().hidden().bg(sys::MoneyGreen))                                 \
-    X(Label, Label52, Panel14, 6, 3, 244, 56, P().cap("Количество корней").wrap().center().fg(dc::Purple))         \
+    X(Label, Label52, Panel14, 6, 3, 244, 56, P().cap("Количество корней").wrap().center().fg(dc::Purple).shrink()) \
     X(ListBox, ListBox4, Panel14, 21, 62, 217, 116, P().bg(sys::Window).fg(dc::Navy))                              \
     X(Panel, Panel15, Panel14, -6, 193, 263, 22,                                                                   \
       P().hidden().bg(dc::Yellow).fg(dc::Purple).cap("Изменить размер точек  пересечения")                         \
@@ -225,13 +229,13 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(Label, Label13, Form1, 675, 93, 0, 0, P().hidden().bg(dc::Teal).fg(dc::Yellow).font("Arial", 19, true))      \
     X(Label, Label34, Form1, 742, 400, 0, 0, P().transparent().fg(dc::White).font("Times New Roman", 19, true))    \
     X(Label, Label49, Form1, 366, 664, 5, 16, P())                                                                 \
-    X(Label, Label59, Form1, 658, 406, 273, 17,                                                                    \
+    X(Label, Label59, Form1, 640, 406, 312, 17,                                                                    \
       P().cap("Ждите окончания заполнения точками !").hidden().bg(sys::HotLight).fg(dc::White)                     \
-          .font("Arial", 15).center())                                                                             \
+          .font("Arial", 15).center().shrink())                                                                    \
     X(Label, Label16, Form1, 954, 384, 122, 46,                                                                    \
       P().cap("Уменьшить горизонтальные границы фигуры").hidden().bg(sys::Window).fg(dc::Teal).wrap().center())    \
     /* help pages, above everything */                                                                             \
-    X(Memo, Memo1, Form1, 656, 41, 360, 296, HELP(dc::Black))                                                      \
+    X(Memo, Memo1, Form1, 656, 41, 360, 310, HELP(dc::Black))                                                      \
     X(Memo, Memo2, Form1, 666, 130, 384, 447, HELP(dc::Green))                                                     \
     X(Memo, Memo3, Form1, 662, 40, 440, 588, HELP(dc::Maroon))                                                     \
     X(Memo, Memo4, Form1, 658, 46, 367, 441, HELP(dc::Blue))                                                       \

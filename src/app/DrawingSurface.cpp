@@ -34,6 +34,16 @@ void DrawingSurface::Rectangle(int l, int t, int r, int b) { f_.surface.canvas()
 void DrawingSurface::Ellipse(int l, int t, int r, int b) { f_.surface.canvas().ellipse(l, t, r, b); }
 void DrawingSurface::FloodFill(int x, int y, Color border) { f_.surface.canvas().floodFill(x, y, border); }
 
+QImage DrawingSurface::CopyArea(const QRect& area) const { return f_.surface.display().copy(area); }
+
+void DrawingSurface::RestoreArea(const QPoint& at, const QImage& pixels)
+{
+    Canvas& canvas = f_.surface.canvas();
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            canvas.setPixel(at.x() + x, at.y() + y, pixels.pixel(x, y) & 0xFFFFFFu);
+}
+
 void DrawingSurface::PaintPlane(const std::function<void(Canvas&)>& painter) { f_.w.Image6.paint(painter); }
 
 void DrawingSurface::PlaneFloodFill(int x, int y, Color border, Color brush)
@@ -72,7 +82,9 @@ void DrawingSurface::PumpEvents()
         lastScreen_ = now;
         f_.flushScreen();
     }
-    if (now != lastPump_) {
+    // A platform that keeps no screen (the scenarios, the tests) is given
+    // every call, so that what it does there never depends on the clock.
+    if (now != lastPump_ || !f_.platform.repaintsScreen()) {
         lastPump_ = now;
         f_.platform.pumpEvents();
     }

@@ -2,6 +2,8 @@
 #include "state/Color.h"
 #include "surface/Canvas.h"
 
+#include <QImage>
+#include <QRect>
 #include <functional>
 
 class TForm1;
@@ -32,6 +34,11 @@ public:
     void Rectangle(int l, int t, int r, int b);
     void Ellipse(int l, int t, int r, int b);
     void FloodFill(int x, int y, Color border);
+    // What the window shows in `area` beneath the widgets (the controls drawn
+    // there and what handlers painted), and putting such pixels back: a
+    // passing mark, such as a progress bar, leaves no trace.
+    QImage CopyArea(const QRect& area) const;
+    void RestoreArea(const QPoint& at, const QImage& pixels);
 
     // Painting on a picture's own surface (the plane picture above all).
     void PaintPlane(const std::function<void(Canvas&)>& painter);

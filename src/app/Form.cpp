@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "CommandStrip.h"
 #include "ScreenFit.h"
 #include "Shell.h"
 #include "entry/Entry.h"
@@ -331,6 +332,9 @@ void TForm1::updateOccluders()
 
 void TForm1::controlChanged(Control& c, Change what, const QRect& before)
 {
+    // A command of the strip shown or hidden: the others move up or apart.
+    if (what == Change::Visibility && controls_ && commandstrip::inRow(w, c))
+        commandstrip::arrange(w);
     if (!c.onForm())
         return; // inside a panel: the panel covers it
     if (what != Change::Visibility && !c.showing())

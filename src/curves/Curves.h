@@ -113,6 +113,14 @@ private:
     void RefuseEndBeyondScreen();
     // The fill's refusal of limits between which a graph leaves the plane.
     void RefuseRegionOffPlane();
+    // On the error panel, the end entered again: an end off the screen, a
+    // range that does not run from left to right, an empty end.
+    void RefuseEndOnPanel(const char* message);
+    // An empty start or end of the range, on the panel: true when refused.
+    bool RangeFieldsBlank();
+    // Where the sighting circle's left edge may go: its line stays on the
+    // plane, and once graphs are tabulated, within their range.
+    int SightLeft(int wanted) const;
 
     void CompileFormulas();
     // Tabulates from `start` over n points and paints both graphs, the

@@ -45,29 +45,48 @@ void Curves::CompileFormulas()
     f.Parser2.setExpression(w.Edit2.text().toStdString());
 }
 
-// An end right of the screen, on the error panel: the pupil enters the end
-// again, and the plot picture waits for it.
-void Curves::RefuseEndBeyondScreen()
+// On the error panel: the pupil enters the end again, and the plot picture
+// waits for it.
+void Curves::RefuseEndOnPanel(const char* message)
 {
-    f.entry->ShowInputError(QString::fromUtf8(entrytext::EndBeyondScreen));
+    f.entry->ShowInputError(QString::fromUtf8(message));
     w.Edit4.clear();
     s.ActiveField = 4;
     s.InputText.clear();
     w.Image26.hide();
 }
 
-// More points than the arrays hold: nothing is tabulated. The menu reports
-// in a message box and sends the pupil back to the start of the range; the
-// commands on the window report on the error panel with the texts of the
-// on-screen checks: the end when it lies off the screen, else the start.
+bool Curves::RangeFieldsBlank()
+{
+    if (Entry::Blank(w.Edit3)) {
+        f.entry->RefuseEmptyOnScreen(3, entrytext::BadStart);
+        return true;
+    }
+    if (Entry::Blank(w.Edit4)) {
+        RefuseEndOnPanel(entrytext::BadEnd);
+        return true;
+    }
+    return false;
+}
+
+// A range that does not run from left to right has no point to plot: both
+// plot commands say so on the error panel. More points than the arrays hold:
+// nothing is tabulated. The menu reports that in a message box and sends the
+// pupil back to the start of the range; the commands on the window report on
+// the error panel with the texts of the on-screen checks: the end when it
+// lies off the screen, else the start.
 bool Curves::RangeRefused(double start, double end, Report how)
 {
+    if (!(start < end)) {
+        RefuseEndOnPanel(entrytext::StartNotBelowEnd);
+        return true;
+    }
     if (PointsInRange(start, end, s.ArgStep > 0 ? s.ArgStep : Step) <= MaxPoints)
         return false;
     if (how == Report::MessageBox)
         f.entry->RefuseStart();
     else if (end < -5 || end > 5)
-        RefuseEndBeyondScreen();
+        RefuseEndOnPanel(entrytext::EndBeyondScreen);
     else
         f.entry->RefuseStartBelowScreen();
     return true;
@@ -183,6 +202,10 @@ void Curves::N9Click()
     m.N9.setEnabled(false);
     f.figures->RecomputePlaneCentre();
     w.Label132.setEnabled(true);
+    if (Entry::Blank(w.Edit4)) {
+        f.entry->RefuseEnd();
+        return;
+    }
     s.ArgEnd = StrToFloat(w.Edit4.text());
     if (s.ArgEnd < -5 || s.ArgEnd > 5) {
         f.entry->RefuseEnd();
@@ -197,6 +220,7 @@ void Curves::N9Click()
     s.InputText.clear();
     w.Shape1.show();
     s.ActiveField = 5;
+    f.entry->OpenField(w.Edit5);
 
     s.ArgStep = Step;
     CompileFormulas();
@@ -242,9 +266,11 @@ void Curves::Image26Click()
     for (Control* c : std::initializer_list<Control*>{&w.Edit1, &w.Edit2, &w.Edit3, &w.Edit4, &w.Edit5})
         c->show();
 
+    if (RangeFieldsBlank())
+        return;
     s.ArgEnd = StrToFloat(w.Edit4.text());
     if (s.ArgEnd < -5 || s.ArgEnd > 5) {
-        RefuseEndBeyondScreen();
+        RefuseEndOnPanel(entrytext::EndBeyondScreen);
         return;
     }
     s.ArgStep = Step;
@@ -261,6 +287,7 @@ void Curves::Image26Click()
     w.Shape2.setLeft(w.Shape1.left() + RoundInt(w.Shape1.width() / 2.0));
     w.Shape2.setTop(w.Shape1.top() - RoundInt(w.Shape2.height() / 2.0));
     s.ActiveField = 5;
+    f.entry->OpenField(w.Edit5);
     m.N9.setEnabled(false);
 
     // A new plot: the roots of an earlier solve belong to other graphs.
@@ -275,6 +302,8 @@ OwnValues Curves::PlotForSolving(bool fillLines)
 {
     s.ArgStep = Step;
     CompileFormulas();
+    if (RangeFieldsBlank())
+        throw InputRefused{};
     const double start = StrToFloat(w.Edit3.text());
     const double end = StrToFloat(w.Edit4.text());
     if (RangeRefused(start, end, Report::Panel))

@@ -8,6 +8,9 @@
 #include "state/FigureKind.h"
 #include "state/Numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr Color Yellow = rgb(255, 255, 0);
 } // namespace
@@ -31,14 +34,34 @@ void Curves::Shape1MouseDown()
     w.Shape2.setTop(w.Shape1.top() - RoundInt(483 / 2.0));
 }
 
-// The circle's left edge follows the pointer; x is read 7 pixels right of
-// it, in steps of 0.02, while the line stands 5 pixels right of it.
+// x is read 7 pixels right of the circle's left edge, and the line stands
+// 5 pixels right of it (half the circle).
+int Curves::SightLeft(int wanted) const
+{
+    constexpr int ReadOffset = 7;
+    const int lineOffset = RoundInt(w.Shape1.width() / 2.0);
+    int lo = w.Image6.left() - lineOffset;
+    int hi = w.Image6.left() + w.Image6.width() - 1 - lineOffset;
+    if (s.TabCount > 0 && s.ArgStart < s.ArgEnd) {
+        // The nearest reading at or inside each end of the range (the
+        // readings step by 0.02; a hair of slack absorbs rounding).
+        const double first = 50 * s.ArgStart + s.PlaneCentreX - ReadOffset;
+        const double last = 50 * s.ArgEnd + s.PlaneCentreX - ReadOffset;
+        lo = int(std::max<double>(lo, std::ceil(first - 1e-9)));
+        hi = int(std::min<double>(hi, std::floor(last + 1e-9)));
+    }
+    return hi < lo ? lo : std::clamp(wanted, lo, hi);
+}
+
+// The circle's left edge follows the pointer, but the line stops at the ends
+// of the tabulated range and never leaves the plane; x moves in steps of
+// 0.02.
 void Curves::Shape1MouseMove(int x)
 {
     f.setDoubleBuffered(true);
     if (!s.DragActive)
         return;
-    w.Shape1.setLeft(w.Shape1.left() + x);
+    w.Shape1.setLeft(SightLeft(w.Shape1.left() + x));
     s.SightX = (w.Shape1.left() + 7 - s.PlaneCentreX) / 50.0;
     w.Shape2.setLeft(w.Shape1.left() + RoundInt(w.Shape1.width() / 2.0));
     w.Label13.show();

@@ -90,6 +90,10 @@ void Curves::Label58Click()
     w.ListBox4.clear();
 
     const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
+    // The progress bar runs below the plane over the notebook's frame; what
+    // lies there comes back when the bar goes.
+    const QRect barArea(848, 535, 492, 17);
+    const QImage underBar = d.CopyArea(barArea);
     int found = 0, stored = 0, bar = 0;
     for (int r = -350; r <= 350; ++r) {
         bar = std::min(bar + 1, 492);
@@ -121,10 +125,12 @@ void Curves::Label58Click()
         w.ListBox4.addItem(QStringLiteral("x(") + I(m) + QStringLiteral(")=") + R(s.RootX[stored + 1 - m]));
     s.RootCount = stored;
 
+    d.RestoreArea(barArea.topLeft(), underBar);
+    // The pen and brush are left as erasing the bar in the plane's colour
+    // would leave them, for the point-size buttons that draw with them.
     d.pen().width = 1;
     d.pen().color = colors::PlaneBackground;
     d.brush().color = colors::PlaneBackground;
-    d.Rectangle(848, 535, 1340, 552);
     w.Label52.setCaption(QStringLiteral("Корни уравнения:  ") + w.Edit1.text() + QStringLiteral("=") + w.Edit2.text());
 }
 

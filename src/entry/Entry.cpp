@@ -14,8 +14,8 @@ Entry::Entry(TForm1& form) : Subsystem(form)
         wire(*key, KeyKind::Digit);
     wire(w.Label135, KeyKind::Comma);
     for (Label* key : {&w.Label103, &w.Label104, &w.Label128, &w.Label129, &w.Label130, &w.Label110, &w.Label131,
-                       &w.Label113, &w.Label115, &w.Label122, &w.Label117, &w.Label116, &w.Label114, &w.Label118,
-                       &w.Label119, &w.Label120, &w.Label121})
+                       &w.LabelDot, &w.Label113, &w.Label115, &w.Label122, &w.Label117, &w.Label116, &w.Label114,
+                       &w.Label118, &w.Label119, &w.Label120, &w.Label121})
         wire(*key, KeyKind::Formula);
 
     w.Label134.onClick = [this] { Label134Click(); };
@@ -39,6 +39,9 @@ Entry::Entry(TForm1& form) : Subsystem(form)
     w.Edit4.onChange = [this] { Edit4Change(); };
     w.Edit5.onChange = [this] { Edit5Change(); };
     w.Edit6.onChange = [this] { Edit6Change(); };
+
+    for (Edit* e : {&w.Edit1, &w.Edit2, &w.Edit3, &w.Edit4, &w.Edit5, &w.Edit6})
+        e->onTyped = [this, e] { FieldTyped(*e); };
 
     w.Button1.onClick = [this] { Button1Click(); };
 }
@@ -153,6 +156,7 @@ void Entry::Label132Click()
         w.Edit2.show();
         w.Edit2.clear();
         s.InputText.clear();
+        OpenField(w.Edit2);
         break;
     case 3: // the second function is committed
         w.Image6.show();
@@ -160,6 +164,7 @@ void Entry::Label132Click()
         w.Edit3.show();
         w.Edit3.clear();
         s.InputText.clear();
+        OpenField(w.Edit3);
         break;
     default: commitOnScreen(); break;
     }
@@ -278,14 +283,37 @@ void Entry::CBfChange()
 
 // ---------------------------------------------------------------- the function edits
 
-namespace {
-bool formulaChar(QChar c)
+bool Entry::FormulaChar(QChar c)
 {
-    static const QString accepted = QStringLiteral("()*+-./0123456789abcinosxy");
+    static const QString accepted = [] {
+        QString chars = QStringLiteral("()*+-/^.,0123456789");
+        // The words are read without regard to case ("Ln(" is a key of the
+        // keypad); every parser knows the same words.
+        for (const std::string& word : TParser().vocabulary())
+            for (const char letter : word)
+                for (const QChar c : {QChar::fromLatin1(letter).toUpper(), QChar::fromLatin1(letter).toLower()})
+                    if (c.isLetter() && !chars.contains(c))
+                        chars += c;
+        return chars;
+    }();
     return c.unicode() == 8 || c == QChar(DecimalSeparator) || accepted.contains(c);
 }
-} // namespace
 
+void Entry::OpenField(Edit& field) { field.setFocus(); }
+
+bool Entry::Blank(const Edit& field) { return IsBlank(field.text()); }
+
+void Entry::FieldTyped(Edit& field)
+{
+    s.InputText = field.text();
+    if (&field == &w.Edit5 || &field == &w.Edit6) {
+        w.Label132.setEnabled(true);
+        t.Timer3.start();
+    }
+}
+
+// Enter commits the first function: the second field opens, and the keypad
+// and "Ввод" go on with it.
 void Entry::Edit1KeyDown(int& key)
 {
     s.ActiveField = 1;
@@ -296,13 +324,15 @@ void Entry::Edit1KeyDown(int& key)
     w.Edit2.show();
     w.Edit2.clear();
     s.InputText.clear();
+    s.ActiveField = 2;
+    OpenField(w.Edit2);
 }
 
+// Characters that no formula holds are swallowed; the rest go into the
+// field, and the buffer follows the field (FieldTyped).
 void Entry::Edit1KeyPress(QChar& key)
 {
-    if (formulaChar(key))
-        s.InputText += key;
-    else
+    if (!FormulaChar(key))
         key = QChar();
 }
 
@@ -323,6 +353,8 @@ void Entry::Edit2KeyDown(int& key)
     w.Edit3.show();
     w.Edit3.clear();
     s.InputText.clear();
+    s.ActiveField = 3;
+    OpenField(w.Edit3);
 }
 
 void Entry::Edit2Change()

@@ -27,7 +27,7 @@ public:
         Zero,    // "0": fields 1 to 6
         Digit,   // "1" to "9": every field; they also wake the Enter key
         Comma,   // ",": fields 1 to 6
-        Formula, // operators and function keys: fields 1 to 6
+        Formula, // operators, the point and function keys: fields 1 to 6
     };
     void KeyClick(Label& key, KeyKind kind);
 
@@ -37,7 +37,8 @@ public:
     void Label7Click();   // "Пример функций"
     void CBfChange();
 
-    // The physical keyboard in the entry strip.
+    // The physical keyboard in the entry strip. The Enter key of a field
+    // opens the next one, which takes the keyboard and the keypad from there.
     void Edit1KeyDown(int& key);
     void Edit1KeyPress(QChar& key);
     void Edit1Change();
@@ -52,6 +53,11 @@ public:
     void Edit4Change();
     void Edit5Change();
     void Edit6Change();
+    // A field changed from the keyboard: the buffer follows what the field
+    // shows, so that the keypad goes on from there (after a Backspace, a
+    // character typed in the middle, or in the second field too); a fill
+    // limit typed wakes "Ввод" as the keypad's digits do.
+    void FieldTyped(Edit& field);
 
     void Button1Click(); // "Ok" of the error panel
 
@@ -66,12 +72,29 @@ public:
     void RefuseStart();
     void RefuseEnd();
     void RefuseRight();
+    // An empty field on the route of the window's own commands: its own
+    // message on the error panel, and the stage back to that field.
+    void RefuseEmptyOnScreen(int field, const char* message);
+
+    // The keyboard goes to the field just opened.
+    void OpenField(Edit& field);
+    // Whether a number field holds no text at all (blanks at most): it is
+    // refused with the field's own message, not converted.
+    static bool Blank(const Edit& field);
+
+    // Whether a character may go into a formula from the keyboard: digits,
+    // the point and the comma, the operators and brackets, and the letters of
+    // the words of the formula language, in either case (the first field's
+    // key filter).
+    static bool FormulaChar(QChar c);
 
 private:
     Edit& entryEdit(int field);
     void writeSizeField(int field, const QString& caption);
     // The checks of the on-screen Enter for the numeric stages 4 to 7.
     void commitOnScreen();
+    // The physical Enter on an empty left limit, or the left limit refused.
+    void RefuseLeft();
 };
 
 // Texts of the entry's checks.
@@ -90,4 +113,5 @@ inline constexpr const char* BadLeft = "Допущена ошибка левог
 inline constexpr const char* BadRight = "Допущена ошибка ввода правого предела заливки.";
 inline constexpr const char* RegionOffPlane =
     "Фигура выходит за пределы графического экрана: выберите другие пределы заливки.";
+inline constexpr const char* StartNotBelowEnd = "Начальное значение аргумента должно быть меньше конечного.";
 } // namespace entrytext

@@ -52,6 +52,14 @@ void TCustomParser::setExpression(const std::string& text) {
     }
 }
 
+std::vector<std::string> TCustomParser::vocabulary() const {
+    std::vector<std::string> words = {"PI", "DIV", "MOD"};
+    for (const auto* table : {&functions1_, &functions2_})
+        for (const auto& kv : *table) words.push_back(kv.first);
+    for (const auto& kv : variables_) words.push_back(kv.first);
+    return words;
+}
+
 void TCustomParser::assignVariable(const std::string& name, double v) {
     const std::string key = upper(name);
     auto it = variables_.find(key);

@@ -209,6 +209,11 @@ public:
     // The value of the named variable, or 0 when there is none.
     double readVariable(const std::string& name) const;
 
+    // Every word a formula can use, upper case: the names of the variables
+    // and of the functions of one and two arguments, the number PI and the
+    // operators DIV and MOD.
+    std::vector<std::string> vocabulary() const;
+
     TParserExceptionEvent onParserError;
 
     void setRandomSource(RandomSource source) { random_ = std::move(source); }

@@ -23,6 +23,7 @@ Figures::Figures(TForm1& form) : Subsystem(form)
     w.Image14.onMouseDown = [this](const MouseArgs&) { Image14MouseDown(); };
     w.Image14.onClick = [this] { Image14Click(); };
     w.LabeledEdit1.onKeyPress = [this](QChar& key) { LabeledEdit1KeyPress(key); };
+    w.LabeledEdit1.onTyped = [this] { s.InputText = w.LabeledEdit1.text(); };
     w.LabeledEdit1.onChange = [this] { LabeledEdit1Change(); };
     w.LabeledEdit2.onChange = [this] { LabeledEdit2Change(); };
     w.LabeledEdit3.onChange = [this] { LabeledEdit3Change(); };
@@ -197,22 +198,24 @@ void Figures::PlacePlaceholders(const char* name)
 // ---------------------------------------------------------------- size field
 
 // Keys typed into the size field: digits 1 to 6, the point, the decimal
-// separator and Backspace; "0" and everything else are swallowed. What is
-// accepted also goes into the keypad buffer.
+// separator and Backspace; "0" and everything else are swallowed. The
+// keypad buffer then follows what the field shows, so that the keypad's
+// digits go on from there.
 void Figures::LabeledEdit1KeyPress(QChar& key)
 {
     const char16_t c = key.unicode();
     const bool accepted = c == 8 || c == u'.' || (c >= u'1' && c <= u'6') || c == DecimalSeparator;
-    if (accepted)
-        s.InputText += key;
-    else
+    if (!accepted)
         key = QChar();
 }
 
+// An empty field holds no size: it is refused as a size out of range is,
+// with the prompt "Допущена ошибка ввода"; any other text that is no number
+// ends the handler with the conversion error.
 void Figures::LabeledEdit1Change()
 {
     d.ClearPlanePicture();
-    const double size = StrToFloat(w.LabeledEdit1.text());
+    const double size = IsBlank(w.LabeledEdit1.text()) ? 0 : StrToFloat(w.LabeledEdit1.text());
     s.FigureSize = size;
     s.BoxLeft = -size;
     s.BoxRight = size;
@@ -360,7 +363,7 @@ void Figures::LabeledEdit2Change()
     w.Image6.show();
     RecomputePlaneCentre();
     w.LabeledEdit3.show();
-    s.PolygonSides = StrToInt(w.LabeledEdit2.text());
+    s.PolygonSides = IsBlank(w.LabeledEdit2.text()) ? 0 : StrToInt(w.LabeledEdit2.text());
     w.Label51.hide();
     if (s.PolygonSides < 3) {
         RejectInput();
@@ -378,10 +381,13 @@ void Figures::LabeledEdit3Change()
     t.Timer3.stop();
     RecomputePlaneCentre();
 
-    s.PolygonSides = StrToInt(w.LabeledEdit2.text());
-    const double size = StrToFloat(w.LabeledEdit3.text());
+    // Empty fields hold no side count and no size: refused as values out of
+    // range are.
+    const bool noSides = IsBlank(w.LabeledEdit2.text());
+    s.PolygonSides = noSides ? 0 : StrToInt(w.LabeledEdit2.text());
+    const double size = IsBlank(w.LabeledEdit3.text()) ? 0 : StrToFloat(w.LabeledEdit3.text());
     s.FigureSize = size;
-    if (size > 5 || size <= 0) {
+    if (noSides || size > 5 || size <= 0) {
         RejectInput();
         return;
     }

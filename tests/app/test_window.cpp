@@ -174,17 +174,17 @@ TEST_F(Window, GraphicControlsKeepTheMouseWhileDragged)
 
 TEST_F(Window, WidgetsInPanelsKeepTheMouseWhileDragged)
 {
-    f().w.Panel22.show(); // 454, 90
-    Picture& knob = f().w.Image9; // 97, 70 in the panel
+    f().w.Panel22.show(); // 454, 104
+    Picture& knob = f().w.Image9; // 97, 58 in the panel
     logMouse(knob);
     knob.onMouseMove = [&](const MouseArgs& a) {
         log << QStringLiteral("move %1 %2").arg(a.x).arg(a.y);
         knob.setLeft(knob.left() + a.x);
     };
     mouse->press(onWindow(knob, QPoint(2, 3)));
-    mouse->move(at(QPoint(454 + 97 + 40, 90 + 70 + 3)));   // 40 px right of the knob's left edge
-    mouse->move(at(QPoint(454 + 97 + 40, 90 + 70 + 60))); // below the panel: still the knob's
-    mouse->release(at(QPoint(454 + 97 + 40, 90 + 70 + 60)));
+    mouse->move(at(QPoint(454 + 97 + 40, 104 + 58 + 3)));   // 40 px right of the knob's left edge
+    mouse->move(at(QPoint(454 + 97 + 40, 104 + 58 + 60))); // below the panel: still the knob's
+    mouse->release(at(QPoint(454 + 97 + 40, 104 + 58 + 60)));
     EXPECT_EQ(log, (QStringList{"down 2 3", "move 40 3", "move 0 60", "up 0 60"}));
     EXPECT_EQ(knob.left(), 137);
 }

@@ -70,6 +70,7 @@ TEST(Roads, TextsTypedOnTheOnScreenKeys)
         {"-4,5", {"Label128", "Label111", "Label135", "Label123"}},
         {"1/x-Ln(x)", {"Label114", "Label128", "Label119", "Label113", "Label104"}},
         {"x^x", {"Label113", "Label110", "Label113"}},
+        {"0.5*x", {"Label99", "LabelDot", "Label123", "Label130", "Label113"}},
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -77,13 +78,16 @@ TEST(Roads, TextsTypedOnTheOnScreenKeys)
         ASSERT_TRUE(keys.has_value()) << c.text;
         EXPECT_EQ(*keys, c.keys) << c.text;
     }
-    // no key for ".", "e" or a blank
-    for (const char* text : {"0.5*x", "exp(x)", "x DIV 2"})
+    // no key for "e" or a blank
+    for (const char* text : {"exp(x)", "x DIV 2"})
         EXPECT_FALSE(RoadMaker::keysFor(QString::fromUtf8(text)).has_value()) << text;
-    // the keyboard filter of the first function's edit
+    // the keyboard filter of the first function's edit: every word of the
+    // language, no blank
     EXPECT_TRUE(RoadMaker::typeableInFirstEdit(QStringLiteral("0.5*x+abs(x)-sin(x)/cos(x)")));
-    EXPECT_FALSE(RoadMaker::typeableInFirstEdit(QStringLiteral("x^2")));
-    EXPECT_FALSE(RoadMaker::typeableInFirstEdit(QStringLiteral("exp(x)")));
+    EXPECT_TRUE(RoadMaker::typeableInFirstEdit(QStringLiteral("x^2")));
+    EXPECT_TRUE(RoadMaker::typeableInFirstEdit(QStringLiteral("exp(x)+Ln(x)*tan(x)-sqrt(x)")));
+    EXPECT_FALSE(RoadMaker::typeableInFirstEdit(QStringLiteral("x DIV 2")));
+    EXPECT_FALSE(RoadMaker::typeableInFirstEdit(QStringLiteral("f(x)")));
 }
 
 // A road means to get far with its sensible formulas: each compiles and has

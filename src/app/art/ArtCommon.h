@@ -37,6 +37,7 @@ QImage pathMask(int width, int height, const QPainterPath& path);
 // Painters of the single pictures, each returning an image of the exact size.
 QImage drawPresenter();        // Image4
 QImage drawNotebook();         // Notebook
+QStringList functionKeyLabels(); // the labels of the notebook's function keys
 QImage drawAuthorEmblem();     // Image31
 QImage drawPictureFigure();    // ProizvolRisunok
 QImage drawLandPlot();         // Uchastok

@@ -1,6 +1,7 @@
 // The larger pictures: the presenter, the notebook computer around the
 // coordinate plane and the emblem of the author card.
 #include "art/ArtCommon.h"
+#include "art/Artwork.h"
 
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -199,6 +200,25 @@ void drawKey(QPainter& p, const QPolygonF& cap, const Key& key, const QFont& fon
     p.drawText(r.adjusted(0, -1, 0, 0), Qt::AlignCenter, key.label);
 }
 
+// The keys of the notebook, row by row. The functions are named as a
+// formula names them (pupils type what they see), or shown by a sign.
+const QList<QList<Key>>& keyboardRows()
+{
+    static const QList<QList<Key>> rows = {
+        {{"x", 1, 1}, {"x²", 1, 1}, {"x³", 1, 1}, {"√", 1, 1}, {"|x|", 1, 1}, {"1/x", 1, 1},
+         {"sin", 1.2, 1}, {"cos", 1.2, 1}, {"tan", 1.2, 1}, {"sinh", 1.2, 1}, {"ln", 1, 1},
+         {"exp", 1.2, 1}, {"pi", 1, 1}},
+        {{"1", 1, 0}, {"2", 1, 0}, {"3", 1, 0}, {"4", 1, 0}, {"5", 1, 0}, {"6", 1, 0},
+         {"7", 1, 0}, {"8", 1, 0}, {"9", 1, 0}, {"0", 1, 0}, {",", 1, 0}, {"Delete", 2, 3}},
+        {{"(", 1, 2}, {")", 1, 2}, {"+", 1, 2}, {"−", 1, 2}, {"·", 1, 2}, {"/", 1, 2},
+         {"^", 1, 2}, {"=", 1, 2}, {"<", 1, 2}, {">", 1, 2}, {"arctan", 1.6, 1},
+         {"Ввод", 2.2, 3}},
+        {{"f₁", 1.2, 1}, {"f₂", 1.2, 1}, {"y = f(x)", 6.4, 0}, {"S", 1, 1}, {"←", 1, 2},
+         {"→", 1, 2}},
+    };
+    return rows;
+}
+
 void drawKeyboard(QPainter& p)
 {
     const Well well;
@@ -208,18 +228,7 @@ void drawKeyboard(QPainter& p)
     p.setBrush(QColor(58, 62, 74));
     p.drawPolygon(wellShape);
 
-    const QList<QList<Key>> rows = {
-        {{"x", 1, 1}, {"x²", 1, 1}, {"x³", 1, 1}, {"√", 1, 1}, {"|x|", 1, 1}, {"1/x", 1, 1},
-         {"sin", 1.2, 1}, {"cos", 1.2, 1}, {"tg", 1, 1}, {"ctg", 1.2, 1}, {"ln", 1, 1},
-         {"lg", 1, 1}, {"eˣ", 1, 1}, {"π", 1, 1}},
-        {{"1", 1, 0}, {"2", 1, 0}, {"3", 1, 0}, {"4", 1, 0}, {"5", 1, 0}, {"6", 1, 0},
-         {"7", 1, 0}, {"8", 1, 0}, {"9", 1, 0}, {"0", 1, 0}, {",", 1, 0}, {"Delete", 2, 3}},
-        {{"(", 1, 2}, {")", 1, 2}, {"+", 1, 2}, {"−", 1, 2}, {"·", 1, 2}, {"/", 1, 2},
-         {"^", 1, 2}, {"=", 1, 2}, {"<", 1, 2}, {">", 1, 2}, {"arctg", 1.6, 1},
-         {"Ввод", 2.2, 3}},
-        {{"f₁", 1.2, 1}, {"f₂", 1.2, 1}, {"y = f(x)", 6.4, 0}, {"S", 1, 1}, {"←", 1, 2},
-         {"→", 1, 2}},
-    };
+    const QList<QList<Key>>& rows = keyboardRows();
     const QFont large = pixelFont(QStringLiteral("DejaVu Sans"), 11, true);
     const QFont small = pixelFont(QStringLiteral("DejaVu Sans"), 9, true);
     const QFont tiny = pixelFont(QStringLiteral("DejaVu Sans Condensed"), 8, true);
@@ -248,6 +257,16 @@ void drawKeyboard(QPainter& p)
 }
 
 } // namespace
+
+QStringList functionKeyLabels()
+{
+    QStringList labels;
+    for (const QList<Key>& row : keyboardRows())
+        for (const Key& key : row)
+            if (key.kind == 1)
+                labels << key.label;
+    return labels;
+}
 
 QImage drawNotebook()
 {
@@ -565,3 +584,5 @@ QImage drawAuthorEmblem()
 }
 
 } // namespace art::detail
+
+QStringList art::notebookFunctionKeys() { return art::detail::functionKeyLabels(); }

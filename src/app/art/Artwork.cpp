@@ -179,7 +179,7 @@ QFont helpFont()
 QSize helpMemoSize(int n)
 {
     switch (n) {
-    case 1: return {360, 296};
+    case 1: return {360, 310};
     case 2: return {384, 447};
     case 3: return {440, 588};
     case 4: return {367, 441};

@@ -35,6 +35,10 @@ QImage menuPicture(const QString& item);
 // figure, a base or a hit. Pixels of colours listed in `keep` stay.
 void keepOffCatalogue(QImage& image, const QList<unsigned> keep = {});
 
+// The labels of the function keys on the notebook's keyboard: names that
+// formulas use, or signs.
+QStringList notebookFunctionKeys();
+
 // The five help pages (Memo1 ... Memo5), n = 1 ... 5.
 QString helpPage(int n);
 

@@ -52,7 +52,7 @@ void ControlRegistry::add(Control* c)
 
 Control::Control(ControlHost& host, ControlRegistry& reg, ControlKind kind, const char* name, const char* parent,
                  QRect bounds, const P& props)
-    : host_(host), kind_(kind), name_(QString::fromUtf8(name)), bounds_(bounds), props_(props)
+    : host_(host), kind_(kind), name_(QString::fromUtf8(name)), bounds_(bounds), designBounds_(bounds), props_(props)
 {
     const QString parentName = QString::fromUtf8(parent ? parent : "");
     if (!parentName.isEmpty() && parentName != reg.windowName()) {
@@ -232,14 +232,24 @@ ControlWidget::ControlWidget(Control& c, QWidget* parent) : QWidget(parent), con
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color,
-                    Align align, bool wrap, bool vcenter, bool enabled)
+int labelTextFlags(Align align, bool wrap, bool vcenter)
 {
-    p.setFont(font);
     int flags = align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     flags |= vcenter ? Qt::AlignVCenter : Qt::AlignTop;
     if (wrap)
         flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+QRect labelTextRect(const QRect& r, const QString& text, const QFont& font, int flags)
+{
+    return QFontMetrics(font).boundingRect(r, flags, text);
+}
+
+void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color, int flags,
+                    bool enabled)
+{
+    p.setFont(font);
     if (!enabled) {
         p.setPen(Qt::white);
         p.drawText(r.translated(1, 1), flags, text);
@@ -267,16 +277,16 @@ void ControlWidget::paintEvent(QPaintEvent*)
             p.drawLine(r.topRight(), r.bottomRight());
         }
         if (!panel.caption().isEmpty())
-            paintLabelText(p, r, panel.caption(), panel.font(), panel.fontColor(), Align::Center, false, true,
-                           panel.effectivelyEnabled());
+            paintLabelText(p, r, panel.caption(), panel.font(), panel.fontColor(),
+                           labelTextFlags(Align::Center, false, true), panel.effectivelyEnabled());
         break;
     }
     case ControlKind::Label: {
         auto& label = static_cast<Label&>(control);
         if (!label.transparent())
             p.fillRect(r, qcolor(label.color()));
-        paintLabelText(p, r, label.caption(), label.font(), label.fontColor(), label.alignment(), label.wordWrap(),
-                       label.verticalCentre(), label.effectivelyEnabled());
+        paintLabelText(p, r, label.caption(), label.font(), label.fontColor(), label.textFlags(),
+                       label.effectivelyEnabled());
         break;
     }
     case ControlKind::Picture: {
@@ -315,22 +325,92 @@ Label::Label(ControlHost& h, ControlRegistry& r, const char* name, const char* p
     // Labels without a colour of their own show what lies below them.
     if (!hasOwnColor_)
         transparent_ = true;
+    designFont_ = font_;
     auto* w = new ControlWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
     setWidget(w);
     if (props_.autoSize_ || b.width() <= 0 || b.height() <= 0)
         fitToText();
+    shrinkToFit();
+}
+
+int Label::textFlags() const
+{
+    const int flags = labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_);
+    return breakAnywhere_ ? flags | Qt::TextWrapAnywhere : flags;
+}
+
+// The largest font, from the design's down, at which the caption fits when
+// broken at blanks; a formula longer than a line has no blank to break at
+// (formulas have none), so failing that, the largest at which it fits
+// broken anywhere.
+void Label::shrinkToFit()
+{
+    if (!props_.shrink_ || props_.autoSize_)
+        return;
+    const QRect r(0, 0, width(), height());
+    const int flags = labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_);
+    auto largestFitting = [&](int withFlags) -> std::optional<QFont> {
+        QFont f = designFont_;
+        for (int px = designFont_.pixelSize(); px >= SmallestCaptionPixels; --px) {
+            f.setPixelSize(px);
+            if (r.contains(labelTextRect(r, caption_, f, withFlags)))
+                return f;
+        }
+        return std::nullopt;
+    };
+    std::optional<QFont> f = largestFitting(flags);
+    bool anywhere = false;
+    if (!f && props_.wrap_) {
+        f = largestFitting(flags | Qt::TextWrapAnywhere);
+        anywhere = f.has_value();
+    }
+    if (!f) {
+        f = designFont_;
+        f->setPixelSize(SmallestCaptionPixels);
+    }
+    if (*f == font_ && anywhere == breakAnywhere_)
+        return;
+    font_ = *f;
+    breakAnywhere_ = anywhere;
+    applyLook();
+}
+
+void Label::setBounds(int l, int t, int w, int h)
+{
+    const QSize before = bounds_.size();
+    Control::setBounds(l, t, w, h);
+    if (bounds_.size() != before)
+        shrinkToFit();
 }
 
 void Label::fitToText()
 {
     props_.autoSize_ = true;
-    const QFontMetrics fm(font_);
     const QString text = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
-    int w = 0;
-    for (const QString& line : text.split('\n'))
-        w = std::max(w, fm.horizontalAdvance(line));
-    const int hgt = fm.height() * int(text.count('\n') + 1);
-    setBounds(left(), top(), caption_.isEmpty() ? std::max(width(), 0) : w, hgt);
+    auto textWidth = [&text](const QFont& f) {
+        const QFontMetrics fm(f);
+        int w = 0;
+        for (const QString& line : text.split('\n'))
+            w = std::max(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    // A label that sizes itself and shrinks its caption keeps within its
+    // panel: the largest font, from the design's down, at which it does.
+    if (props_.shrink_ && parent_) {
+        const int room = parent_->width() - left();
+        QFont f = designFont_;
+        for (int px = designFont_.pixelSize();; --px) {
+            f.setPixelSize(px);
+            if (px <= SmallestCaptionPixels || textWidth(f) <= room)
+                break;
+        }
+        if (f != font_) {
+            font_ = f;
+            applyLook();
+        }
+    }
+    const int hgt = QFontMetrics(font_).height() * int(text.count('\n') + 1);
+    setBounds(left(), top(), caption_.isEmpty() ? std::max(width(), 0) : textWidth(font_), hgt);
 }
 
 void Label::setCaption(const QString& c)
@@ -340,6 +420,7 @@ void Label::setCaption(const QString& c)
     caption_ = c;
     if (props_.autoSize_)
         fitToText();
+    shrinkToFit();
     lookChanged();
 }
 

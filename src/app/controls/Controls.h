@@ -89,6 +89,8 @@ public:
     int width() const { return bounds_.width(); }
     int height() const { return bounds_.height(); }
     QRect bounds() const { return bounds_; }
+    // The bounds the design gives, whatever the control's are now.
+    QRect designBounds() const { return designBounds_; }
     // Bounds in window client coordinates.
     QRect windowRect() const;
     void setLeft(int v) { setBounds(v, top(), width(), height()); }
@@ -144,6 +146,7 @@ protected:
     QString name_;
     Control* parent_ = nullptr;
     QRect bounds_;
+    QRect designBounds_;
     bool visible_ = true;
     bool enabled_ = true;
     QString caption_;
@@ -164,16 +167,27 @@ public:
     bool bevel() const { return props_.bevel_; }
 };
 
+// The smallest font a shrinking caption takes, in pixels.
+inline constexpr int SmallestCaptionPixels = 7;
+
 class Label : public Control {
 public:
     Label(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     void setCaption(const QString& c) override;
+    void setBounds(int l, int t, int w, int h) override;
     Align alignment() const { return props_.align_; }
     bool wordWrap() const { return props_.wrap_; }
     bool verticalCentre() const { return props_.vcenter_; }
+    // The text flags the caption is drawn with.
+    int textFlags() const;
 
 private:
     void fitToText();
+    // A label that shrinks its caption: the largest font, from the design's
+    // down, at which the caption fits.
+    void shrinkToFit();
+    QFont designFont_;
+    bool breakAnywhere_ = false;
 };
 
 // A picture: its own image, drawn into the window surface when it lies on
@@ -243,6 +257,9 @@ public:
     std::function<void(int& key)> onKeyDown;
     std::function<void(QChar& key)> onKeyPress;
     std::function<void()> onChange;
+    // After the pupil changed the text from the keyboard (never after a
+    // handler's write), once the change handling has run.
+    std::function<void()> onTyped;
 
     // Called by the widget after the user edited the text.
     void userEdited(const QString& t);
@@ -258,6 +275,9 @@ public:
     LabeledEdit(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     void setBounds(int l, int t, int w, int hgt) override;
     void setCaption(const QString& c) override;
+    // The caption's label: its rectangle in the parent and its font.
+    QRect captionRect() const;
+    QFont captionFont() const;
 
 private:
     void placeLabel();
@@ -358,3 +378,9 @@ public:
 
 // The font of the design name, mapped to an installed family.
 QFont designFont(const FontSpec& want);
+
+// Text flags of a label's caption: alignment, top or centred, word wrap.
+int labelTextFlags(Align align, bool wrap, bool vcenter);
+// The rectangle that a caption drawn with those flags into `r` covers; it
+// lies inside `r` when the caption shows whole.
+QRect labelTextRect(const QRect& r, const QString& text, const QFont& font, int flags);

@@ -207,6 +207,8 @@ void Edit::userEdited(const QString& t)
     text_ = t;
     if (onChange)
         host_.dispatch(onChange);
+    if (onTyped)
+        host_.dispatch(onTyped);
 }
 
 void Edit::setFocus()
@@ -259,6 +261,9 @@ void LabeledEdit::setBounds(int l, int t, int w, int hgt)
     Edit::setBounds(l, t, w, hgt);
     placeLabel();
 }
+
+QRect LabeledEdit::captionRect() const { return label_ ? label_->geometry() : QRect(); }
+QFont LabeledEdit::captionFont() const { return label_ ? label_->font() : font_; }
 
 void LabeledEdit::setCaption(const QString& c)
 {

@@ -35,6 +35,7 @@ struct P {
     bool border_ = true;
     bool readOnly_ = false;
     bool autoSize_ = false;
+    bool shrink_ = false;
     int tag_ = 0;
     ShapeKind shape_ = ShapeKind::Rectangle;
     Color pen_ = 0;
@@ -69,6 +70,11 @@ struct P {
     P& noBevel() { bevel_ = false; return *this; }
     P& noBorder() { border_ = false; return *this; }
     P& autoSize() { autoSize_ = true; return *this; }
+    // A caption that does not fit the label at the design font is drawn a
+    // pixel smaller at a time until it fits (captions set by handlers that
+    // carry the pupil's formulas or long numbers vary in length); a label
+    // that sizes itself so keeps within its panel.
+    P& shrink() { shrink_ = true; return *this; }
     P& tag(int t) { tag_ = t; return *this; }
     P& shape(ShapeKind k) { shape_ = k; return *this; }
     P& pen(Color c) { pen_ = c; penVisible_ = true; return *this; }

@@ -59,5 +59,5 @@ public:
 };
 
 // Paints a label's text: used by labels and the captions of captioned edits.
-void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color,
-                    Align align, bool wrap, bool vcenter, bool enabled);
+void paintLabelText(QPainter& p, const QRect& r, const QString& text, const QFont& font, Color color, int flags,
+                    bool enabled);

@@ -143,6 +143,7 @@ MonkeyResult Monkey::run()
     write(QStringLiteral("# Replay: scenario-run %1").arg(options_.scenarioPath));
 
     Runner runner;
+    runner.setCheckLayout(options_.checkLayout);
     runner_ = &runner;
     Watchdog watchdog(options_.hangSeconds, options_.seed);
     runner.open();

@@ -37,6 +37,7 @@ struct MonkeyOptions {
     double slowSeconds = 0;  // report lines that take longer (0: none)
     double roadChance = 0.06;   // after a random action, the chance that a road begins
     double detourChance = 0.08; // within a road, the chance of a random action before a step
+    bool checkLayout = false;   // after every action: captions whole, the strip's commands apart
 };
 
 struct MonkeyResult {

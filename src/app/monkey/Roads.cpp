@@ -1,5 +1,6 @@
 #include "Roads.h"
 #include "Form.h"
+#include "entry/Entry.h"
 #include "scenario/Script.h"
 
 #include <QHash>
@@ -21,6 +22,7 @@ const QList<QPair<QString, QString>>& keyTable()
         {"/", "Label131"},     {",", "Label135"},    {"0", "Label99"},     {"1", "Label100"},
         {"2", "Label102"},     {"3", "Label112"},    {"4", "Label111"},    {"5", "Label123"},
         {"6", "Label124"},     {"7", "Label125"},    {"8", "Label126"},    {"9", "Label127"},
+        {".", "LabelDot"},
     };
     return table;
 }
@@ -94,8 +96,7 @@ std::optional<QStringList> RoadMaker::keysFor(const QString& text)
 
 bool RoadMaker::typeableInFirstEdit(const QString& text)
 {
-    static const QString accepted = QStringLiteral("()*+-./0123456789abcinosxy,");
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return accepted.contains(c); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return Entry::FormulaChar(c); });
 }
 
 QString RoadMaker::formula()
@@ -188,8 +189,7 @@ void RoadMaker::enterFunctions(Road& r)
     for (int field = 1; field <= 2; ++field) {
         const QString edit = QStringLiteral("Edit%1").arg(field);
         QString text = formula();
-        // The keyboard's Enter in the first edit leaves the on-screen keys
-        // on it, so a pupil who began with the keyboard mostly goes on with it.
+        // A pupil who began with the keyboard mostly goes on with it.
         const int way = keyboard && chance(0.9) ? 1 : pick(field == 1 ? 3 : 3);
         if (way == 2 && chance(0.5)) {
             line(r, QStringLiteral("select CBf %1").arg(quoteText(chooserItems()[pick(int(chooserItems().size()))])));

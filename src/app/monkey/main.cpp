@@ -1,12 +1,14 @@
 // monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] [--stats]
-//        [--roads CHANCE]
+//        [--roads CHANCE] [--check-layout]
 // The random-use test of the whole window (see Monkey.h). Prints one line
 // with the count of actions and the rate; exits 0 when the run passed, 1 on
 // a failure (the scenario file then holds the actions up to it), 3 when a
 // handler hung. Without --keep the file is removed after a run that passed.
 // --stats then prints how often each handler ran and how the roads went
 // (see MonkeyResult::stats); --roads sets the chance that a road begins
-// after a random action (0: random actions only).
+// after a random action (0: random actions only); --check-layout fails the
+// run when a caption on screen is cut or commands of the strip overlap
+// (replay with scenario-run --check-layout).
 #include "Headless.h"
 #include "Monkey.h"
 #include "QtPlatform.h"
@@ -41,9 +43,11 @@ int main(int argc, char** argv)
             keep = true;
         else if (!std::strcmp(argv[i], "--stats"))
             stats = true;
+        else if (!std::strcmp(argv[i], "--check-layout"))
+            options.checkLayout = true;
         else {
             std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] "
-                                 "[--stats] [--roads CHANCE]\n");
+                                 "[--stats] [--roads CHANCE] [--check-layout]\n");
             return 2;
         }
     }

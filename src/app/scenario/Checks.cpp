@@ -239,6 +239,14 @@ QString Runner::check(const ScriptLine& line)
     }
     if (!c)
         return QStringLiteral("%1 is a menu item").arg(name);
+    if (what == QLatin1String("focus")) {
+        const QWidget* focused = form_->window().focusWidget();
+        if (focused && focused == c->widget())
+            return QString();
+        const auto* owner = focused ? form_->w.find(focused->objectName()) : nullptr;
+        return mismatch(QStringLiteral("the keyboard in %1").arg(name),
+                        owner ? QStringLiteral("in %1").arg(owner->name()) : QStringLiteral("elsewhere"));
+    }
     if (what == QLatin1String("text")) {
         if (a.size() < 4)
             return QStringLiteral("usage: expect text C \"text\"");

@@ -1,6 +1,7 @@
 #include "Runner.h"
 #include "Form.h"
 #include "InputEvents.h"
+#include "WindowChecks.h"
 #include "state/FigureKind.h"
 #include "windows/AddedWindow.h"
 
@@ -58,6 +59,7 @@ bool Runner::runFile(const QString& path)
 void Runner::open()
 {
     close();
+    layoutFaults_.clear();
     platform_ = std::make_unique<ScriptPlatform>();
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
@@ -72,11 +74,23 @@ QString Runner::runLine(const QString& text, int number)
         return error;
     if (line->words.isEmpty())
         return QString();
+    QString failure;
     try {
-        return run(*line);
+        failure = run(*line);
     } catch (const std::exception& e) {
         return QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
     }
+    if (!failure.isEmpty() || !checkLayout_ || form_->closed())
+        return failure;
+    // Faults of the look are told where they appear, not again on every line
+    // for as long as they last.
+    const QStringList now = windowcheck::faults(*form_);
+    QStringList appeared;
+    for (const QString& fault : now)
+        if (!layoutFaults_.contains(fault))
+            appeared << fault;
+    layoutFaults_ = now;
+    return appeared.isEmpty() ? QString() : QStringLiteral("layout: ") + appeared.join(QStringLiteral("; "));
 }
 
 QImage Runner::surfaceNow() const
@@ -237,6 +251,19 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
         if (!need(3) || a[1] != QLatin1String("surface"))
             return QStringLiteral("usage: keep surface \"name\"");
         surfaces_[a[2]] = surfaceNow();
+        return QString();
+    }
+    if (cmd == QLatin1String("keys")) {
+        // Typing on, into whatever control has the keyboard now.
+        if (!need(2))
+            return QStringLiteral("usage: keys \"text\"");
+        if (form_->closed())
+            return QStringLiteral("the window is closed");
+        QWidget* focused = form_->window().focusWidget();
+        if (!focused || !focused->isVisible())
+            return QStringLiteral("no control has the keyboard");
+        for (QChar ch : a[1])
+            typeCharacter(focused, ch);
         return QString();
     }
     if (cmd == QLatin1String("shot")) {

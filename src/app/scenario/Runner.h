@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <map>
 #include <memory>
@@ -28,6 +29,11 @@ public:
     QString runLine(const QString& text, int number = 0);
     void close();
     TForm1& form() const { return *form_; }
+
+    // On request, after every line: every caption on screen shows whole and
+    // the commands of the strip lie apart. A fault fails the line where it
+    // appears.
+    void setCheckLayout(bool on) { checkLayout_ = on; }
     ScriptPlatform& platform() const { return *platform_; }
 
 private:
@@ -48,4 +54,6 @@ private:
     std::map<QString, std::unique_ptr<SyntheticMouse>> addedMice_;
     // Surfaces kept by `keep surface`, by their names.
     std::map<QString, QImage> surfaces_;
+    bool checkLayout_ = false;
+    QStringList layoutFaults_; // those found after the last line
 };

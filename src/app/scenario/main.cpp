@@ -1,7 +1,10 @@
-// scenario-run [--screen WxH] FILE...: drives the window headless as a pupil
-// would and checks what it shows; exits 0 only when every file passed.
+// scenario-run [--screen WxH] [--check-layout] FILE...: drives the window
+// headless as a pupil would and checks what it shows; exits 0 only when
+// every file passed.
 // --screen runs on an offscreen screen of that size (the window then moves
-// and scales to fit, as on a small laptop screen).
+// and scales to fit, as on a small laptop screen). --check-layout checks
+// after every line that every caption on screen shows whole and that the
+// commands of the strip lie apart.
 #include "Headless.h"
 #include "Runner.h"
 #include "QtPlatform.h"
@@ -14,13 +17,21 @@
 int main(int argc, char** argv)
 {
     QSize screen(1600, 1000);
+    bool checkLayout = false;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--screen") == 0) {
-        if (!parseScreenSize(QString::fromLocal8Bit(argv[2]), screen)) {
-            std::fprintf(stderr, "scenario-run: bad screen size %s (write it as 1366x768)\n", argv[2]);
-            return 2;
+    for (;;) {
+        if (argc > first + 1 && std::strcmp(argv[first], "--screen") == 0) {
+            if (!parseScreenSize(QString::fromLocal8Bit(argv[first + 1]), screen)) {
+                std::fprintf(stderr, "scenario-run: bad screen size %s (write it as 1366x768)\n", argv[first + 1]);
+                return 2;
+            }
+            first += 2;
+        } else if (argc > first && std::strcmp(argv[first], "--check-layout") == 0) {
+            checkLayout = true;
+            first += 1;
+        } else {
+            break;
         }
-        first = 3;
     }
     prepareHeadless(screen);
     QApplication app(argc, argv);
@@ -31,12 +42,13 @@ int main(int argc, char** argv)
     for (int i = first; i < argc; ++i)
         files << QString::fromLocal8Bit(argv[i]);
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: scenario-run [--screen WxH] FILE...\n");
+        std::fprintf(stderr, "usage: scenario-run [--screen WxH] [--check-layout] FILE...\n");
         return 2;
     }
     int failed = 0;
     for (const QString& f : files) {
         Runner runner;
+        runner.setCheckLayout(checkLayout);
         if (!runner.runFile(f))
             ++failed;
     }

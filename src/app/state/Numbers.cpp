@@ -288,3 +288,5 @@ int StrToInt(const QString& text)
         throw AppError(QString::fromUtf8(errtext::NotAnInteger).arg(text));
     return v;
 }
+
+bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }

@@ -41,5 +41,8 @@ double StrToFloat(const QString& text);
 bool TryStrToFloat(const QString& text, double& out);
 // Text to integer, raising "'<text>' is not a valid integer value".
 int StrToInt(const QString& text);
+// Whether a number field holds no text at all (blanks at most): the entry
+// refuses it with the field's own message rather than converting it.
+bool IsBlank(const QString& text);
 
 inline constexpr char16_t DecimalSeparator = u',';
