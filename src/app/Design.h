@@ -201,7 +201,8 @@ constexpr Color Lime = rgb(0, 255, 0);
     /* parameters of the base */                                                                                   \
     X(Panel, Panel13, Form1, 741, 426, 205, 106, P().hidden().bg(sys::MoneyGreen))                                 \
     X(Grid, StringGrid2, Panel13, 6, 6, 193, 91,                                                                   \
-      P().grid(2, 4, 144, 24).heights({24, 23, 24, 24}).fg(dc::Teal).font("MS Sans Serif", 13))                   \
+      P().grid(2, 4, 144, 24).widths({110, 79}).heights({24, 23, 24, 24}).fg(dc::Teal)                            \
+          .font("MS Sans Serif", 13))                                                                              \
     /* roots of the equation */                                                                                    \
     X(Panel, Panel14, Form1, 730, 426, 256, 215, P().hidden().bg(sys::MoneyGreen))                                 \
     X(Label, Label52, Panel14, 6, 3, 244, 56, P().cap("Количество корней").wrap().center().fg(dc::Purple).shrink()) \

@@ -278,4 +278,14 @@ TEST_F(ResultsTable, GridsShowEveryColumnAndRowWhole)
     EXPECT_LE(m.horizontalAdvance(QStringLiteral("12,57000±0,12340")) + 6, comparison->columnWidth(1));
     // the grid ends above the command under it
     EXPECT_LE(f().w.StringGrid1.top() + f().w.StringGrid1.height(), f().w.Label21.top());
+
+    // The base table: every text it holds after the count fits its column.
+    auto* base = static_cast<QTableWidget*>(f().w.StringGrid2.widget());
+    EXPECT_LE(base->columnWidth(0) + base->columnWidth(1), base->viewport()->width());
+    QFontMetrics bm(base->font());
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const QString text = f().w.StringGrid2.cell(col, row);
+            EXPECT_LE(bm.horizontalAdvance(text) + 6, base->columnWidth(col)) << text.toStdString();
+        }
 }
