@@ -16,6 +16,7 @@
 #include <optional>
 
 class ExactWindow;
+struct ResultsSnapshot;
 
 class Accuracy : public Subsystem {
 public:
@@ -30,6 +31,9 @@ public:
     void Update();
 
     const ExactSnapshot& snapshot() const { return snapshot_; }
+    // Puts the exact area and each measured method's relative error into
+    // what the teacher saves or prints.
+    void Report(ResultsSnapshot& r) const;
     // The window, once it has been opened.
     ExactWindow* window() const { return window_.get(); }
 

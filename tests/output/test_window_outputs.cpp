@@ -141,12 +141,18 @@ TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
 
     // The comparison grid as shown: only the point matrix has measured.
     const auto& comparison = sections[2];
-    ASSERT_EQ(comparison.size(), 4);
+    ASSERT_EQ(comparison.size(), 7);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(comparison[row], gridRow(f().w.StringGrid1, row)) << row;
     EXPECT_EQ(comparison[2].value(0), QStringLiteral("Матрица точек"));
     EXPECT_FALSE(comparison[2].value(1).isEmpty());
     EXPECT_TRUE(comparison[1].value(1).isEmpty());
+    // The square of size 1 is drawn 100 pixels a side, 50 to a unit: its
+    // exact area is 2·2; only the point matrix has an error against it.
+    EXPECT_EQ(comparison[4], (QStringList{"Точная площадь", "4,00000"}));
+    EXPECT_EQ(comparison[5], (QStringList{"Метод", "Относительная погрешность, %"}));
+    EXPECT_EQ(comparison[6].value(0), QStringLiteral("Матрица точек"));
+    EXPECT_NEAR(comparison[6].value(1).replace(',', '.').toDouble(), (f().s.AreaByMatrix - 4) / 4 * 100, 0.005);
 }
 
 TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
@@ -154,14 +160,9 @@ TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
     play(ThreeMethods);
     ASSERT_EQ(f().s.MethodsDone, 3);
     ASSERT_EQ(shownMean().size(), 2) << f().w.Label21.caption().toStdString();
-    // The exact area of the region, 2·2 − 2/3, and each method's error
-    // against it, as the accuracy part of the program will give them.
+    // The exact area of the region is 2·2 − 2/3; the program finds it and
+    // each method's error against it by itself.
     const double exact = 10.0 / 3;
-    f().output->accuracySource = [&](ResultsSnapshot& r) {
-        r.exactArea = exact;
-        r.relativeErrors = {(f().s.AreaByMonteCarlo - exact) / exact, (f().s.AreaByMatrix - exact) / exact,
-                            (f().s.AreaBySegments - exact) / exact};
-    };
     ASSERT_EQ(saveWith(path("region.csv"), "menu NSaveResults"), QString());
     ASSERT_EQ(saveWith(path("region.pdf"), "menu NSaveReport"), QString());
     EXPECT_TRUE(platform().boxes.empty());
