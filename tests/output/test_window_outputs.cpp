@@ -227,6 +227,8 @@ TEST_F(WindowOutputs, ReportPrintAndPictureOfTheSquare)
         EXPECT_GE(areas.size(), 9);
         for (const QString& area : areas)
             EXPECT_TRUE(text.contains(area)) << area.toStdString() << " in " << pdf.toStdString();
+        // The exact area of the square drawn 100 pixels a side: 2·2.
+        EXPECT_TRUE(text.contains(QStringLiteral("4,00000"))) << pdf.toStdString();
         EXPECT_EQ(pdfPages(pdf), 1);
         EXPECT_EQ(pdfPictures(pdf), QStringList{"491 484"});
     }
