@@ -1,4 +1,4 @@
-// Unit tests of the window library, headless.
+// The main of the tests that build the window, headless.
 #include "Headless.h"
 #include "QtPlatform.h"
 
