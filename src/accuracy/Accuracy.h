@@ -30,6 +30,8 @@ public:
     void Update();
 
     const ExactSnapshot& snapshot() const { return snapshot_; }
+    // What the current figure's exact area depends on, as last caught up.
+    const accuracy::FigureKey& key() const { return key_; }
     // The window, once it has been opened.
     ExactWindow* window() const { return window_.get(); }
 

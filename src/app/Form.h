@@ -28,6 +28,7 @@ class MonteCarlo;
 class SegmentSums;
 class Output;
 class Accuracy;
+class Convergence;
 class AddedWindow;
 
 // The client area: shows the window surface and carries every widget.
@@ -109,6 +110,9 @@ public:
     // What is added beside the window: it reads the state after every
     // handler and drives nothing of the window.
     std::unique_ptr<Accuracy> accuracy;
+    // The convergence of the methods: the pupil's measurements and the
+    // automatic experiment, beside the window, likewise.
+    std::unique_ptr<Convergence> convergence;
 
     QMainWindow& window() const { return *window_; }
     // What the screen shows: the window itself, or on a small screen a view

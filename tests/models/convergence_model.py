@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""How fast the errors of the segment sums and of Monte Carlo fall with the
+number of points, worked out independently of the program: the tolerances of
+tests/accuracy/test_convergence.cpp come from the theory below and are
+checked here on plain models.
+
+Segment sums. The experiment puts N = round(W / h) equal strips across the
+region (h one of the spacings the segment knob offers, 0.016 to 0.196) and
+one segment in the middle of each: the area is the midpoint rule
+W/N * sum |f1 - f2|(x_k).
+  - Smooth ends, x(2 - x) over [0, 2]: f'' = -2, and the midpoint rule's
+    error is exactly W h^2 |f''| / 24 = 2/(3 N^2), a relative error of
+    1/(2 N^2): a factor of (N1/N2)^2, near 4, per halving of the spacing.
+  - Round ends, the disc between sqrt(1 - x^2) and -sqrt(1 - x^2): near an
+    end the chord is 2 sqrt(2 d) (d the distance to the end), and the
+    midpoint rule's error is c h^(3/2) (1 + O(h)) (the generalised
+    Euler-Maclaurin expansion for a square-root end): a factor near
+    2^(3/2) = 2.83 per halving; the model shows how near at these N.
+
+Monte Carlo. With n points in the base and p = S/So, the relative error of
+one count has a standard deviation sigma/sqrt(n), sigma^2 = (1 - p)/p. The
+experiment takes the root mean square of R repetitions at each n; R times its
+square over sigma^2/n is chi-squared with R degrees of freedom, so ln(rms)
+scatters about ln(sigma) - ln(n)/2 with a standard deviation of about
+1/sqrt(2R) (0.22 for R = 10). The least-squares slope over the 8 sizes 500,
+1000, ... 64000 (ln n spaced by ln 2) then scatters about -1/2 with a
+standard deviation of 1/sqrt(2R) / sqrt(Sxx), Sxx = (ln 2)^2 * 42 = 20.2:
+0.050; the mean of 5 seeds 0.022. The test's band [-0.6, -0.4] is 4.5 such
+deviations either side.
+
+Run:  python3 tests/models/convergence_model.py        (about a minute)
+"""
+import math
+import random
+
+
+def midpoint(f, a, b, n):
+    h = (b - a) / n
+    return h * sum(f(a + (k + 0.5) * h) for k in range(n))
+
+
+def strips(width):
+    """The numbers of strips of the knob's spacings, in the order they come."""
+    out = []
+    for left in range(12, 58):
+        h = 4 * (left - 8) * 0.001
+        n = max(1, round(width / h))  # Python rounds halves to even
+        if n not in out:
+            out.append(n)
+    return out
+
+
+def fit(points):
+    xs = [math.log(n) for n, e in points if e > 0]
+    ys = [math.log(e) for n, e in points if e > 0]
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    sxx = sum((x - mx) ** 2 for x in xs)
+    return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sxx
+
+
+def halvings(errors, width):
+    """Error factors for the spacing pairs (h, 2h) the knob offers."""
+    out = []
+    for left in range(12, 58):
+        h = 4 * (left - 8) * 0.001
+        for other in range(12, 58):
+            if 4 * (other - 8) == 8 * (left - 8):
+                n1, n2 = max(1, round(width / h)), max(1, round(width / (2 * h)))
+                out.append((n1, n2, errors[n2] / errors[n1]))
+    return out
+
+
+def segments():
+    smooth = lambda x: x * (2 - x)  # noqa: E731
+    exact = 4 / 3
+    errors = {}
+    for n in strips(2):
+        errors[n] = abs(midpoint(smooth, 0, 2, n) - exact) / exact
+        assert abs(errors[n] - 1 / (2 * n * n)) < 1e-12, n
+    print('x(2-x): relative error 1/(2N^2) at every N; slope %.4f' % fit(errors.items()))
+    for n1, n2, k in halvings(errors, 2):
+        print('  N %3d -> %3d: factor %.3f (squared ratio %.3f)' % (n2, n1, k, (n1 / n2) ** 2))
+
+    disc = lambda x: 2 * math.sqrt(max(0.0, 1 - x * x))  # noqa: E731
+    errors = {n: abs(midpoint(disc, -1, 1, n) - math.pi) / math.pi for n in strips(2)}
+    print('disc: slope %.4f' % fit(errors.items()))
+    factors = []
+    for n1, n2, k in halvings(errors, 2):
+        factors.append(k / (n1 / n2) ** 1.5)
+        print('  N %3d -> %3d: factor %.3f, over (N1/N2)^1.5: %.3f' % (n2, n1, k, factors[-1]))
+    print('  factor / (N1/N2)^1.5 from %.3f to %.3f' % (min(factors), max(factors)))
+
+
+def monte_carlo(seeds=30, reps=10):
+    sizes = [500 * 2 ** k for k in range(8)]
+    slopes = []
+    for seed in range(seeds):
+        rng = random.Random(seed)
+        points = []
+        for n in sizes:
+            sq = 0.0
+            for _ in range(reps):
+                inside = 0
+                for _ in range(n):
+                    x, y = 2 * rng.random() - 1, 2 * rng.random() - 1
+                    if x * x + y * y <= 1:
+                        inside += 1
+                est = inside / n * 4
+                sq += ((est - math.pi) / math.pi) ** 2
+            points.append((n, math.sqrt(sq / reps)))
+        slopes.append(fit(points))
+    mean = sum(slopes) / len(slopes)
+    sd = math.sqrt(sum((s - mean) ** 2 for s in slopes) / (len(slopes) - 1))
+    sxx = (math.log(2) ** 2) * 42
+    print('Monte Carlo on a disc, R = %d: slope mean %.3f, sd %.3f (theory %.3f); '
+          'min %.3f max %.3f over %d experiments'
+          % (reps, mean, sd, 1 / math.sqrt(2 * reps) / math.sqrt(sxx), min(slopes), max(slopes), seeds))
+    means5 = [sum(slopes[i:i + 5]) / 5 for i in range(0, len(slopes) - 4, 5)]
+    print('  means of 5: ' + ' '.join('%.3f' % m for m in means5))
+
+
+if __name__ == '__main__':
+    segments()
+    monte_carlo()
