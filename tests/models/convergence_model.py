@@ -28,10 +28,23 @@ standard deviation of 1/sqrt(2R) / sqrt(Sxx), Sxx = (ln 2)^2 * 42 = 20.2:
 0.050; the mean of 5 seeds 0.022. The test's band [-0.6, -0.4] is 4.5 such
 deviations either side.
 
+The experiment on the window's figure between y = x*x and y = 2 over -1..1
+(tests/scenarios/convergence_experiment.scn): the point matrix counts a
+copy of the base rectangle and the fill lines at the knob's spacings 4 to 13
+(curves_model's painting and count), Monte Carlo throws its points with the
+program's generator from the experiment's seed 1, the segment sums take the
+midpoint rule; each gives the slope the scenario expects.
+
 Run:  python3 tests/models/convergence_model.py        (about a minute)
 """
 import math
+import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from curves_model import (BASE, CX, CY, FIGURE, STEP, fill_lines, line, matrix_count,  # noqa: E402
+                          next_random, rectangle, tabulate)
 
 
 def midpoint(f, a, b, n):
@@ -119,6 +132,61 @@ def monte_carlo(seeds=30, reps=10):
     print('  means of 5: ' + ' '.join('%.3f' % m for m in means5))
 
 
+def window_experiment(f1, f2, start, end, left, right, exact, seed=1):
+    """The experiment on a figure filled right after the program started."""
+    pts = tabulate(f1, f2, start, end)
+    lines = fill_lines(pts, start)
+    # The fill's random search of the box from the window's seed 0.
+    s = 0
+    mx1 = mx2 = mn1 = mn2 = 0.0
+    for _ in range(len(pts)):
+        s, r1 = next_random(s)
+        s, _r2 = next_random(s)
+        x = left + r1 * (right - left)
+        a, b = f1(x), f2(x)
+        mx1, mx2, mn1, mn2 = max(mx1, a), max(mx2, b), min(mn1, a), min(mn2, b)
+    bottom, top = min(mn1, mn2), max(mx1, mx2)
+    fl, fr = round((left - start) / STEP), round((right - start) / STEP)
+    base = (right - left) * (top - bottom)
+
+    matrix = []
+    for step in range(4, 14):
+        pixels = {}
+        rectangle(pixels, round(CX + 50 * left), round(CY - 50 * bottom), round(CX + 50 * right),
+                  round(CY - 50 * top), BASE, BASE)
+        for i in range(max(fl, 1), fr + 1):
+            line(pixels, *lines[i - 1], FIGURE)
+        nf, nb = matrix_count(pixels, (left, right, bottom, top), step, True)
+        nb += nf
+        matrix.append((nb, abs(nf / nb * base - exact) / exact))
+
+    mc, s = [], seed
+    for n in [500 * 2 ** k for k in range(8)]:
+        sq = 0.0
+        for _ in range(10):
+            inside = 0
+            for _ in range(n):
+                s, r1 = next_random(s)
+                s, r2 = next_random(s)
+                x = left + r1 * (right - left)
+                y = bottom + r2 * (top - bottom)
+                lo, hi = f1(x), f2(x)
+                if hi <= y <= lo or lo <= y <= hi:
+                    inside += 1
+            sq += (abs(inside / n * base - exact) / exact) ** 2
+        mc.append((n, math.sqrt(sq / 10)))
+
+    width = right - left
+    seg = {}
+    for n in strips(width):
+        seg[n] = abs(midpoint(lambda x: abs(f1(x) - f2(x)), left, right, n) - exact) / exact
+    print('window, box %g..%g x %g..%g:' % (left, right, bottom, top))
+    print('  point matrix (No, error): ' + ' '.join('(%d, %.5f)' % p for p in matrix))
+    print('  SlopeMatrix %.6f  SlopeMonteCarlo %.6f  SlopeSegments %.6f'
+          % (fit(matrix), fit(mc), fit(seg.items())))
+
+
 if __name__ == '__main__':
+    window_experiment(lambda x: x * x, lambda x: 2.0, -3, 3, -1, 1, 10 / 3)
     segments()
     monte_carlo()
