@@ -17,8 +17,10 @@ using accuracy::convergence::Sample;
 
 namespace {
 
-// The size of the chart in a saved file and in the report.
+// The size of the chart in a saved file, and on the report's page (smaller,
+// so that its texts keep a size to read at the page's width).
 constexpr QSize SavedChart(1200, 800);
+constexpr QSize ReportedChart(900, 560);
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
@@ -174,7 +176,7 @@ QImage Convergence::ReportChart() const
     bool any = false;
     for (const conv::MethodView& m : v.methods)
         any = any || !m.pupil.empty() || !m.experiment.empty();
-    return any ? conv::ChartPicture(v, SavedChart) : QImage();
+    return any ? conv::ChartPicture(v, ReportedChart) : QImage();
 }
 
 // ---------------------------------------------------------------- the experiment
@@ -213,6 +215,11 @@ void Convergence::ConvRunClick()
         progress_ = 0;
         Show();
     };
+    // A command of the window that let this click in is still drawing or
+    // counting: its figure is not whole yet, and it would wait for the
+    // whole experiment.
+    if (f.handlerDepth() > 1)
+        return refuse(convtext::Busy);
     if (!exact.figure)
         return refuse(convtext::NoFigure);
     if (!exact.exactKnown || !(exact.exactArea > 0))

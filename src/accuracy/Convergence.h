@@ -96,4 +96,5 @@ inline constexpr const char* FigureChanged = "Фигура изменилась:
 inline constexpr const char* NoFigure = "Фигуры нет: опыт не проводится";
 inline constexpr const char* NoExact = "Точная площадь фигуры неизвестна: опыт не проводится";
 inline constexpr const char* NoMethod = "Эту фигуру ни один метод не измеряет повторно: опыт не проводится";
+inline constexpr const char* Busy = "Окно ещё выполняет команду: опыт не начат, повторите, когда она закончится";
 } // namespace convtext

@@ -151,6 +151,9 @@ public:
     // (true) and when that handler has returned (false); handlers it runs
     // inside are part of it. The random-use test times handlers with it.
     std::function<void(bool running)> handlerWatch;
+    // How many handlers are running, one inside another (1 while the event
+    // loop runs one that let no other in).
+    int handlerDepth() const { return handlerDepth_; }
     // Told each time a handler that the event loop ran has returned (with
     // the handlers it ran inside): what is added beside the window keeps up
     // with the state here, reading it and changing nothing of the window.

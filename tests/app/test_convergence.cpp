@@ -4,6 +4,8 @@
 #include "OpenWindow.h"
 #include "accuracy/Accuracy.h"
 #include "accuracy/Convergence.h"
+#include "accuracy/FigureCopy.h"
+#include "figures/PictureFigure.h"
 #include "curves/Curves.h"
 #include "entry/Entry.h"
 #include "figures/Figures.h"
@@ -60,6 +62,22 @@ struct ConvergenceTest : WindowTest<PumpingPlatform> {
         for (int i = 0; i < 40; ++i)
             f().dispatch([this] { f().t.Timer5.fire(); });
     }
+    // The region between x*x and 2 over -1 .. 1, filled.
+    void region()
+    {
+        f().dispatch([this] {
+            f().entry->Label22Click();
+            f().entry->Label7Click();
+            f().w.Edit1.setText(QStringLiteral("x*x"));
+            f().w.Edit2.setText(QStringLiteral("2"));
+            f().w.Edit3.setText(QStringLiteral("-3"));
+            f().w.Edit4.setText(QStringLiteral("3"));
+            f().curves->Image26Click();
+            f().w.Edit5.setText(QStringLiteral("-1"));
+            f().w.Edit6.setText(QStringLiteral("1"));
+        });
+        f().dispatch([this] { f().curves->Label9Click(); });
+    }
     // The knob pressed, moved by dx and released: one row of the series.
     void knob(int dx)
     {
@@ -98,6 +116,46 @@ void expectSameState(const AppState& a, const AppState& b)
 
 } // namespace
 
+// The copy of each kind of figure, counted at the spacing of the window's
+// first count, finds the points the window's own count found: the same
+// figure and base in the same places, counted by the same rules.
+TEST_F(ConvergenceTest, TheCopyCountsAsTheWindowCounts)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    auto palette = [this](Picture& icon, const char* size) { return [this, &icon, size] { shape(icon, size); }; };
+    const std::vector<Case> cases = {
+        {"square 2", palette(f().w.Image10, "2")},
+        {"rectangle 1,5", palette(f().w.Image11, "1,5")},
+        {"circle 3", palette(f().w.Image12, "3")},
+        {"ellipse 2,5", palette(f().w.Image13, "2,5")},
+        {"circle in a square 5", palette(f().w.Image17, "5")},
+        {"square in a circle 3", palette(f().w.Image18, "3")},
+        {"hexagon 4", [this] {
+             f().dispatch([this] {
+                 f().figures->Image14MouseDown();
+                 f().figures->Image14Click();
+                 f().w.LabeledEdit2.setText(QStringLiteral("6"));
+                 f().w.LabeledEdit3.setText(QStringLiteral("4"));
+             });
+         }},
+        {"picture", [this] { f().dispatch([this] { f().picture->Image20Click(); }); }},
+    };
+    for (const Case& c : cases) {
+        c.draw();
+        f().dispatch(f().w.Label51.onClick);
+        ASSERT_GT(f().s.BasePoints, 0) << c.name;
+        const auto copy = accuracy::CopyFigure(f(), f().accuracy->key());
+        ASSERT_TRUE(copy) << c.name;
+        const accuracy::CopyCount n = accuracy::CountCopy(*copy, 7);
+        EXPECT_EQ(n.figurePoints, f().s.FigurePoints) << c.name;
+        EXPECT_EQ(n.basePoints, f().s.BasePoints) << c.name;
+        EXPECT_EQ(n.area, f().s.AreaByMatrix) << c.name;
+    }
+}
+
 TEST_F(ConvergenceTest, TheExperimentLeavesTheMainWindowAsItWas)
 {
     // Measured first, so that the state holds counts, a series and marks.
@@ -129,19 +187,16 @@ TEST_F(ConvergenceTest, TheExperimentLeavesTheMainWindowAsItWas)
 TEST_F(ConvergenceTest, TheExperimentOnTheFigureBetweenGraphsLeavesTheWindowsSequence)
 {
     // x*x and 2 over -1 .. 1: Monte Carlo draws 10 × 127 500 points of its own.
-    f().dispatch([this] {
-        f().entry->Label22Click();
-        f().entry->Label7Click();
-        f().w.Edit1.setText(QStringLiteral("x*x"));
-        f().w.Edit2.setText(QStringLiteral("2"));
-        f().w.Edit3.setText(QStringLiteral("-3"));
-        f().w.Edit4.setText(QStringLiteral("3"));
-        f().curves->Image26Click();
-        f().w.Edit5.setText(QStringLiteral("-1"));
-        f().w.Edit6.setText(QStringLiteral("1"));
-    });
-    f().dispatch([this] { f().curves->Label9Click(); });
+    region();
     ASSERT_GT(f().s.ExactArea, 0);
+    // The copy counts as the window's point matrix of this figure does.
+    f().dispatch([this] { f().curves->Label28Click(); });
+    const auto copy = accuracy::CopyFigure(f(), f().accuracy->key());
+    ASSERT_TRUE(copy);
+    const accuracy::CopyCount n = accuracy::CountCopy(*copy, 3);
+    EXPECT_EQ(n.figurePoints, f().s.FigurePoints);
+    EXPECT_EQ(n.basePoints, f().s.BasePoints);
+    EXPECT_EQ(n.area, f().s.AreaByMatrix);
     window();
     const AppState before = f().s;
     const QImage display = f().surface.display().copy();
@@ -255,6 +310,24 @@ TEST_F(ConvergenceTest, AFigureChangedDuringTheExperimentEndsIt)
     EXPECT_GE(platform.pumps, 1);
 }
 
+// A click on «Провести опыт» that reaches the window while one of its
+// commands lets events through starts nothing: that command's figure is
+// not whole yet, and the command would wait for the whole experiment.
+TEST_F(ConvergenceTest, NotStartedWhileAnotherCommandRuns)
+{
+    region();
+    window();
+    platform.atPump = [this] { run(); };
+    f().dispatch([this] { f().curves->Label28Click(); });
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Busy));
+    EXPECT_EQ(conv().nextSeed(), 1u);
+    EXPECT_EQ(f().s.SlopeMatrix, 0);
+    // The command went on to its count.
+    EXPECT_EQ(f().s.MatrixDone, 1);
+    run();
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Done));
+}
+
 TEST_F(ConvergenceTest, MethodsThatDoNotApplyHaveNoSlope)
 {
     // Nothing on the plane: no experiment.
@@ -286,7 +359,7 @@ TEST_F(ConvergenceTest, TheReportTakesTheChartOnceTheWindowWasOpened)
     window();
     const QImage chart = f().output->TakeSnapshot().chart;
     ASSERT_FALSE(chart.isNull());
-    EXPECT_EQ(chart.size(), QSize(1200, 800));
+    EXPECT_EQ(chart.size(), QSize(900, 560));
 }
 
 // The chart's look: the pupil's marks filled, the experiment's hollow, the

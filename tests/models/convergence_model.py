@@ -146,6 +146,7 @@ def window_experiment(f1, f2, start, end, left, right, exact, seed=1):
         a, b = f1(x), f2(x)
         mx1, mx2, mn1, mn2 = max(mx1, a), max(mx2, b), min(mn1, a), min(mn2, b)
     bottom, top = min(mn1, mn2), max(mx1, mx2)
+    window_seed = s
     fl, fr = round((left - start) / STEP), round((right - start) / STEP)
     base = (right - left) * (top - bottom)
 
@@ -180,13 +181,15 @@ def window_experiment(f1, f2, start, end, left, right, exact, seed=1):
     seg = {}
     for n in strips(width):
         seg[n] = abs(midpoint(lambda x: abs(f1(x) - f2(x)), left, right, n) - exact) / exact
-    print('window, box %g..%g x %g..%g:' % (left, right, bottom, top))
+    print('window, box %g..%g x %g..%g, its RandomSeed after the fill %d:' % (left, right, bottom, top, window_seed))
     print('  point matrix (No, error): ' + ' '.join('(%d, %.5f)' % p for p in matrix))
-    print('  SlopeMatrix %.6f  SlopeMonteCarlo %.6f  SlopeSegments %.6f'
+    print('  SlopeMatrix %.9f  SlopeMonteCarlo %.9f  SlopeSegments %.9f'
           % (fit(matrix), fit(mc), fit(seg.items())))
 
 
 if __name__ == '__main__':
-    window_experiment(lambda x: x * x, lambda x: 2.0, -3, 3, -1, 1, 10 / 3)
+    # The scenario runs the experiment twice: seeds 1 and 2.
+    for experiment_seed in (1, 2):
+        window_experiment(lambda x: x * x, lambda x: 2.0, -3, 3, -1, 1, 10 / 3, seed=experiment_seed)
     segments()
     monte_carlo()

@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QFont>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -37,6 +39,15 @@ struct Span {
     }
 };
 
+// The chart's texts, large enough to read on the report's page too.
+QFont chartFont(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 // The power of ten at or below v, and at or above it.
 double decadeBelow(double v) { return std::pow(10.0, std::floor(std::log10(v))); }
 double decadeAbove(double v) { return std::pow(10.0, std::ceil(std::log10(v))); }
@@ -46,7 +57,9 @@ QLogValueAxis* logAxis(const QString& title, Span span, double emptyLow, double 
     auto* axis = new QLogValueAxis;
     axis->setBase(10);
     axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setTitleFont(chartFont(13, true));
+    axis->setLabelsFont(chartFont(12));
+    axis->setLabelFormat(QStringLiteral("%.6g"));
     axis->setMinorTickCount(8);
     if (span.empty())
         axis->setRange(emptyLow, emptyHigh);
@@ -94,8 +107,11 @@ QChart* BuildChart(const View& view)
     chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     chart->setLocalizeNumbers(true);
     chart->setTitle(view.figure);
+    chart->setTitleFont(chartFont(14, true));
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setFont(chartFont(12));
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
     Span xs, ys;
     std::vector<Sample> all;

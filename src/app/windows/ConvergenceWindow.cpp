@@ -1,5 +1,6 @@
 #include "ConvergenceWindow.h"
 #include "ConvergenceChart.h"
+#include "ExactTexts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -25,8 +26,9 @@ QString slopeLine(conv::Method method, const conv::MethodView& m)
     else
         text += QStringLiteral("опыт ещё не проводился");
     if (m.pupilFit)
-        text += QStringLiteral("; по измерениям ученика (%1) %2")
+        text += QStringLiteral("; по %1 %2 ученика %3")
                     .arg(m.pupilFit->used)
+                    .arg(exacttext::Plural(m.pupilFit->used, "измерению", "измерениям", "измерениям"))
                     .arg(conv::SlopeWords(m.pupilFit->slope).replace(QStringLiteral("ошибка "), QString()));
     return text;
 }
