@@ -59,8 +59,9 @@ ExperimentResult RunExperiment(const ExperimentInput& in, const ExperimentProgre
             const std::vector<int> spacings = matrixSpacings();
             if (!tell(conv::Matrix, 0))
                 return result;
+            QImage scratch;
             for (std::size_t i = 0; i < spacings.size(); ++i) {
-                const CopyCount c = CountCopy(*in.matrix, spacings[i]);
+                const CopyCount c = CountCopy(*in.matrix, spacings[i], &scratch);
                 if (std::isfinite(c.area))
                     result.samples[conv::Matrix].push_back({double(c.basePoints), relativeErrorOf(c.area, in.exact)});
                 if (!tell(conv::Matrix, double(i + 1) / double(spacings.size())))

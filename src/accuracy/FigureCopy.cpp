@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace accuracy {
@@ -84,9 +85,14 @@ std::optional<FigureCopy> CopyFigure(const TForm1& f, const FigureKey& key)
     return copy;
 }
 
-CopyCount CountCopy(const FigureCopy& copy, int step)
+CopyCount CountCopy(const FigureCopy& copy, int step, QImage* scratch)
 {
-    QImage drawing = copy.drawing.copy();
+    QImage own;
+    QImage& drawing = scratch ? *scratch : own;
+    if (drawing.size() == copy.drawing.size() && drawing.format() == copy.drawing.format() && drawing.isDetached())
+        std::memcpy(drawing.bits(), copy.drawing.constBits(), std::size_t(copy.drawing.sizeInBytes()));
+    else
+        drawing = copy.drawing.copy();
     Canvas c(&drawing);
     const matrix::Counts counts = matrix::GridPass(c, copy.scan, step);
     CopyCount n;

@@ -32,7 +32,9 @@ struct CopyCount {
 };
 
 // Counts a fresh copy of the drawing (earlier counts' marks never carry
-// over) at the spacing `step`.
-CopyCount CountCopy(const FigureCopy& copy, int step);
+// over) at the spacing `step`. Given `scratch`, the copy is made into it and
+// it is kept for the next count: a sweep then reuses one buffer of the
+// drawing's size instead of asking the system for a new one at each spacing.
+CopyCount CountCopy(const FigureCopy& copy, int step, QImage* scratch = nullptr);
 
 } // namespace accuracy
