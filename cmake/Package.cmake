@@ -25,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://school.invalid/areameter")
 # The libraries the program links and the fonts its window and pictures are
 # drawn with (the platform plugins come with libqt6gui6, the printing
-# through CUPS with libqt6printsupport6).
+# through CUPS with libqt6printsupport6, the convergence chart with
+# libqt6charts6 and its SVG drawing with libqt6svg6).
 set(AREA_DEB_DEPENDS
     "libc6 (>= 2.34)"
     "libstdc++6 (>= 12)"
@@ -34,6 +35,8 @@ set(AREA_DEB_DEPENDS
     "libqt6gui6 (>= 6.4.2)"
     "libqt6widgets6 (>= 6.4.2)"
     "libqt6printsupport6 (>= 6.4.2)"
+    "libqt6charts6 (>= 6.4.2)"
+    "libqt6svg6 (>= 6.4.2)"
     fonts-liberation
     fonts-liberation2
     fonts-dejavu-core

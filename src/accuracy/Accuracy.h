@@ -34,6 +34,8 @@ public:
     // Puts the exact area and each measured method's relative error into
     // what the teacher saves or prints.
     void Report(ResultsSnapshot& r) const;
+    // What the current figure's exact area depends on, as last caught up.
+    const accuracy::FigureKey& key() const { return key_; }
     // The window, once it has been opened.
     ExactWindow* window() const { return window_.get(); }
 

@@ -276,4 +276,5 @@ constexpr Color Lime = rgb(0, 255, 0);
     X(N17, N7, "Вывести ответ", false, false)                                                                     \
     /* windows added beside the main one */                                                                        \
     X(N18, MainMenu1, "Точность", true, false)                                                                     \
-    X(NExact, N18, "Точная площадь и погрешности", true, false)
+    X(NExact, N18, "Точная площадь и погрешности", true, false)                                                    \
+    X(NConvergence, N18, "Сходимость методов", true, false)

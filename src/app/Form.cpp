@@ -16,6 +16,7 @@
 #include "curves/Curves.h"
 #include "output/Output.h"
 #include "accuracy/Accuracy.h"
+#include "accuracy/Convergence.h"
 #include "windows/AddedWindow.h"
 #include "art/Artwork.h"
 #include "controls/Widgets.h"
@@ -148,6 +149,7 @@ TForm1::TForm1(Platform& p)
     segments = std::make_unique<SegmentSums>(*this);
     output = std::make_unique<Output>(*this);
     accuracy = std::make_unique<Accuracy>(*this);
+    convergence = std::make_unique<Convergence>(*this);
     dispatch([this] { shell->FormCreate(); });
     window_->setFixedSize(client_->width(), client_->height() + window_->menuBar()->sizeHint().height());
     screen_ = std::make_unique<WindowOnScreen>(*window_, WindowPosition, [this] { return requestClose(); });
@@ -157,6 +159,7 @@ TForm1::~TForm1()
 {
     closed_ = true;
     // The added windows go first, while the list they leave still exists.
+    convergence.reset();
     accuracy.reset();
     shell.reset();
     controls_.reset();

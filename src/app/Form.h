@@ -28,6 +28,7 @@ class MonteCarlo;
 class SegmentSums;
 class Output;
 class Accuracy;
+class Convergence;
 class AddedWindow;
 
 // The client area: shows the window surface and carries every widget.
@@ -109,6 +110,9 @@ public:
     // What is added beside the window: it reads the state after every
     // handler and drives nothing of the window.
     std::unique_ptr<Accuracy> accuracy;
+    // The convergence of the methods: the pupil's measurements and the
+    // automatic experiment, beside the window, likewise.
+    std::unique_ptr<Convergence> convergence;
 
     QMainWindow& window() const { return *window_; }
     // What the screen shows: the window itself, or on a small screen a view
@@ -147,6 +151,9 @@ public:
     // (true) and when that handler has returned (false); handlers it runs
     // inside are part of it. The random-use test times handlers with it.
     std::function<void(bool running)> handlerWatch;
+    // How many handlers are running, one inside another (1 while the event
+    // loop runs one that let no other in).
+    int handlerDepth() const { return handlerDepth_; }
     // Told each time a handler that the event loop ran has returned (with
     // the handlers it ran inside): what is added beside the window keeps up
     // with the state here, reading it and changing nothing of the window.

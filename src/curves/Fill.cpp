@@ -58,20 +58,15 @@ void Curves::DrawFigureLines() { DrawLines(false); }
 
 void Curves::DrawLines(bool recordBase)
 {
-    static const Color figure = *figureColor(QString::fromUtf8(kind::Curves));
     const std::int64_t from = Round(s.FillLeft), to = Round(s.FillRight);
     for (std::int64_t i = from; i <= to; ++i) {
-        // One pixel wide, whatever the sight or the root dots left on the
-        // pen: a wider line would spill over the edges of the base. Events
-        // run between the lines, so the pen is set for every one.
-        d.pen().color = figure;
-        d.pen().width = 1;
         if (recordBase) {
             s.FillLineCount += 1;
             s.FillLineTopY[i] = double(Round(50 * s.BoxTop));
             s.FillLineBottomY[i] = double(Round(50 * s.BoxBottom));
         }
-        d.Line(s.FillLineX1[i], s.FillLineY1[i], s.FillLineX2[i], s.FillLineY2[i]);
+        // Events run between the lines, so the pen is set for every one.
+        PaintFillLine(f.surface.canvas(), s.FillLineX1[i], s.FillLineY1[i], s.FillLineX2[i], s.FillLineY2[i]);
         d.PumpEvents();
     }
 }
@@ -98,14 +93,7 @@ bool Curves::RegionRefused()
 // The outline is base as well: it is drawn in the base colour, whatever the
 // last drawing left on the pen, so that a count never takes it for the
 // figure or for nothing.
-void Curves::PaintBase()
-{
-    const QRect base = BaseRectangle(s);
-    d.pen().width = 1;
-    d.pen().color = colors::Base;
-    d.brush().color = colors::Base;
-    d.Rectangle(base.left(), base.top(), base.right() + 1, base.bottom() + 1);
-}
+void Curves::PaintBase() { PaintBaseRectangle(f.surface.canvas(), BaseRectangle(s)); }
 
 void Curves::SampleBox(double left, double right, SampleSeed seed)
 {

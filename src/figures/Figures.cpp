@@ -1,16 +1,11 @@
 #include "Figures.h"
+#include "PolygonPaint.h"
 #include "measure/Results.h"
 #include "state/FigureKind.h"
 #include "state/KindGeometry.h"
 #include "state/Numbers.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr Color PolygonBlue = rgb(0, 0, 255);
-
-} // namespace
 
 Figures::Figures(TForm1& form) : Subsystem(form)
 {
@@ -409,16 +404,7 @@ void Figures::LabeledEdit3Change()
 
 // The base: a disc of radius round(51s) pixels, a little larger than the
 // polygon's circumscribed circle (50s pixels).
-void Figures::PaintPolygonDisc()
-{
-    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
-    d.pen().width = 2;
-    d.pen().color = colors::Base;
-    d.brush().color = colors::Base;
-    const int r = geometry::PolygonDiscRadius(s.FigureSize);
-    d.Ellipse(cx - r, cy - r, cx + r, cy + r);
-    d.FloodFill(cx, cy, colors::Base);
-}
+void Figures::PaintPolygonDisc() { figures::PaintPolygonDisc(f.surface.canvas(), s.PlaneCentreX, s.PlaneCentreY, s.FigureSize); }
 
 bool Figures::PolygonOutline()
 {
@@ -426,17 +412,16 @@ bool Figures::PolygonOutline()
     if (n < 3)
         return false;
     const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
-    const double radius = geometry::PolygonRadius(s.FigureSize);
+    // The corners are kept in the state one by one: more of them than it
+    // holds ends the outline with the range error before anything is drawn.
+    std::vector<QPoint> vertices;
     for (int k = 1; k <= n; ++k) {
-        const double theta = Divide(2.0 * k * s.PiValue, n);
-        s.PolyVertexX[k] = double(cx + Trunc(std::sin(theta) * radius));
-        s.PolyVertexY[k] = double(cy - Trunc(std::cos(theta) * radius));
+        const QPoint v = figures::PolygonVertex(cx, cy, k, n, s.FigureSize, s.PiValue);
+        s.PolyVertexX[k] = double(v.x());
+        s.PolyVertexY[k] = double(v.y());
+        vertices.push_back(v);
     }
-    d.pen().width = 2;
-    d.pen().color = PolygonBlue;
-    d.MoveTo(cx, cy - RoundInt(radius));
-    for (int k = 1; k <= n; ++k)
-        d.LineTo(int(s.PolyVertexX[k]), int(s.PolyVertexY[k]));
+    figures::PaintPolygonOutline(f.surface.canvas(), cx, cy, s.FigureSize, vertices);
     return true;
 }
 
@@ -444,8 +429,7 @@ void Figures::PaintPolygon()
 {
     if (!PolygonOutline())
         return;
-    d.brush().color = PolygonBlue;
-    d.FloodFill(s.PlaneCentreX, s.PlaneCentreY, PolygonBlue);
+    figures::FillPolygon(f.surface.canvas(), s.PlaneCentreX, s.PlaneCentreY);
 }
 
 // ---------------------------------------------------------------- base shift

@@ -1,4 +1,5 @@
 #include "Measure.h"
+#include "MatrixPass.h"
 #include "PointSlider.h"
 #include "Readouts.h"
 #include "Results.h"
@@ -14,51 +15,6 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
-// The colour the grid pass counts as figure; for a kind it does not count
-// (and any other name) the figure pass finds nothing.
-std::optional<Color> countedFigureColor(const QString& name)
-{
-    if (!Measure::CountsOnGrid(name))
-        return std::nullopt;
-    return figureColor(name);
-}
-
-// The grid indices from..to whose points centre + step × index fall inside
-// [lo, hi]: points anywhere else are not counted, so they are skipped.
-// Empty when from > to.
-struct IndexRange {
-    long long from, to;
-};
-
-IndexRange indicesWithin(long long from, long long to, int centre, int step, int lo, int hi)
-{
-    if (step == 0) {
-        // Every index gives the centre itself: one point, counted once,
-        // after which it no longer shows its colour.
-        if (from > to || centre < lo || centre > hi)
-            return {1, 0};
-        return {from, from};
-    }
-    const double a = double(lo - centre) / step, b = double(hi - centre) / step;
-    const long long first = std::max<long long>(from, (long long)std::ceil(std::min(a, b)));
-    const long long last = std::min<long long>(to, (long long)std::floor(std::max(a, b)));
-    return {first, last};
-}
-
-// Widens the index ranges to the grid points centre + step x index that lie
-// in the box's pixels, from round(50 x edge) on each side.
-void growToBox(long long& i0, long long& i1, long long& r0, long long& r1, const AppState& s, int step)
-{
-    i0 = std::min<long long>(i0, CeilDiv(Round(50 * s.BoxLeft), step));
-    i1 = std::max<long long>(i1, FloorDiv(Round(50 * s.BoxRight), step));
-    r0 = std::min<long long>(r0, CeilDiv(Round(50 * s.BoxBottom), step));
-    r1 = std::max<long long>(r1, FloorDiv(Round(50 * s.BoxTop), step));
-}
-
-} // namespace
-
 Measure::Measure(TForm1& form) : Subsystem(form)
 {
     w.Label51.onClick = [this] { Label51Click(); };
@@ -73,49 +29,15 @@ void Measure::MatrixCount()
 {
     s.BasePoints = 0;
     s.FigurePoints = 0;
-    s.ScanScale = 40;
-    const int step = s.PointStep;
-    const std::optional<Color> figure = countedFigureColor(s.FigureName);
-
-    long long i0 = Round(s.ScanScale * s.BoxLeft), i1 = Round(s.ScanScale * s.BoxRight);
-    long long r0 = Round(s.ScanScale * s.BoxBottom), r1 = Round(s.ScanScale * s.BoxTop);
-    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
-    // The figure between the graphs may lie away from the origin, where the
-    // range of 40 x box falls short of it: the range grows to every grid
-    // point inside the box (same origin, same spacing).
-    if (isKind(s.FigureName, kind::Curves) && step > 0)
-        growToBox(i0, i1, r0, r1, s, step);
-    // The count reads the drawing, wherever it lies and whatever covers it
-    // on screen. The figure between the graphs is counted inside its base
-    // rectangle only: a fill line in the rectangle's excluded right column
-    // or spilling past its edge is no figure point, and base colour left
-    // outside it by an earlier, larger base is no base point.
-    QRect area(0, 0, d.DrawingWidth(), d.DrawingHeight());
-    if (isKind(s.FigureName, kind::Curves))
-        area &= curves::BaseRectangle(s);
-    // Grid point (i, r) is window pixel (cx + step·i, cy − step·r).
-    const IndexRange cols = indicesWithin(i0, i1, cx, step, area.left(), area.right());
-    const IndexRange rows = indicesWithin(r0, r1, cy, -step, area.top(), area.bottom());
-
-    if (figure)
-        s.FigurePoints += MarkPoints(rows.from, rows.to, cols.from, cols.to, step, *figure, colors::FigureHit);
-    s.BasePoints += MarkPoints(rows.from, rows.to, cols.from, cols.to, step, colors::Base, colors::BaseHit);
+    s.ScanScale = matrix::ScanScale;
+    const matrix::Counts counts = matrix::GridPass(f.surface.canvas(), matrix::ScanOf(s), s.PointStep);
+    s.FigurePoints = counts.figure;
+    s.BasePoints = counts.base;
 }
 
 int Measure::MarkPoints(long long r0, long long r1, long long i0, long long i1, int step, Color wanted, Color mark)
 {
-    const int cx = s.PlaneCentreX, cy = s.PlaneCentreY;
-    int count = 0;
-    for (long long r = r0; r <= r1; ++r)
-        for (long long i = i0; i <= i1; ++i) {
-            const int x = int(cx + step * i), y = int(cy - step * r);
-            if (d.ReadDrawing(x, y) == wanted) {
-                d.SetPixel(x, y, mark);
-                d.SetPixel(x + 1, y, mark);
-                ++count;
-            }
-        }
-    return count;
+    return matrix::MarkPoints(f.surface.canvas(), s.PlaneCentreX, s.PlaneCentreY, r0, r1, i0, i1, step, wanted, mark);
 }
 
 // ---------------------------------------------------------------- shortcuts

@@ -252,6 +252,43 @@ TEST_F(WindowOutputs, ReportPrintAndPictureOfTheSquare)
     EXPECT_GT(base, 9000);
 }
 
+// The convergence chart: saved as a PNG picture and as an SVG drawing, and
+// taken into the report once its window has been opened.
+TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
+{
+    play(ThreeMethods);
+    ASSERT_EQ(saveWith(path("before.pdf"), "menu NSaveReport"), QString());
+    EXPECT_EQ(pdfPictures(path("before.pdf")), QStringList{"491 484"});
+
+    ASSERT_EQ(runner.runLine("menu NConvergence"), QString());
+    ASSERT_EQ(runner.runLine("click ConvRun"), QString());
+    ASSERT_EQ(saveWith(path("chart.png"), "click ConvSave"), QString());
+    ASSERT_EQ(saveWith(path("chart.svg"), "click ConvSave"), QString());
+    ASSERT_EQ(saveWith(path("report.pdf"), "menu NSaveReport"), QString());
+    EXPECT_TRUE(platform().boxes.empty());
+
+    const QImage png(path("chart.png"));
+    ASSERT_EQ(png.size(), QSize(1200, 800));
+    // The pupil's first count of the point matrix, a filled purple mark, and
+    // the experiment's hollow ones in the same colour: purple is there.
+    int purple = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            purple += png.pixelColor(x, y) == QColor(128, 0, 128);
+    EXPECT_GT(purple, 100);
+
+    const QByteArray svg = read(path("chart.svg"));
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("</svg>"));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Матрица точек: опыт").toUtf8()));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Относительная ошибка").toUtf8()));
+
+    const QString text = pdfText(path("report.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Сходимость методов"))) << text.toStdString();
+    EXPECT_EQ(pdfPages(path("report.pdf")), 1);
+    EXPECT_EQ(pdfPictures(path("report.pdf")), (QStringList{"491 484", "900 560"}));
+}
+
 // ------------------------------------------------------------------ failures
 
 TEST_F(WindowOutputs, CancelWritesNothingAndAFolderIsNoFile)

@@ -23,7 +23,7 @@ check "the program is executable" 'grep -Eq "^-rwxr-xr-x .* \./usr/bin/areameter
 # The dependencies: Debian's Qt 6 and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation fonts-liberation2 fonts-dejavu-core \
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6svg6 fonts-liberation fonts-liberation2 fonts-dejavu-core \
          fonts-dejavu-extra fonts-comfortaa libc6 libstdc++6; do
   check "depends on $p (got: $depends)" 'grep -Fxq -- "$p" <<<"$names"'
 done

@@ -595,10 +595,11 @@ void Shape::setPenVisible(bool v)
     lookChanged();
 }
 
-void Shape::drawInto(Canvas& canvas) const
+void Shape::drawInto(Canvas& canvas) const { drawInto(canvas, windowRect()); }
+
+void Shape::drawInto(Canvas& canvas, const QRect& r) const
 {
     canvas.pen = pen_;
     canvas.brush = brush_;
-    const QRect r = windowRect();
     canvas.shape(shapeKind_, r.left(), r.top(), r.width(), r.height());
 }

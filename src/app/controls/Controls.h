@@ -234,6 +234,9 @@ public:
     void setPenColor(Color c);
     void setPenVisible(bool v);
     void drawInto(Canvas& canvas) const;
+    // The shape as it looks, drawn at other window bounds (a copy of the
+    // drawing that puts it elsewhere).
+    void drawInto(Canvas& canvas, const QRect& bounds) const;
 
 private:
     ShapeKind shapeKind_;

@@ -147,6 +147,11 @@ using IntArray20k1 = Array1<int, 20001>;
     S(double, ErrorMonteCarlo)                                                  \
     S(double, ErrorSegments)                                                    \
     S(double, McHalfWidth)                                                      \
+    /* the slopes of log error against log N that the last convergence     */ \
+    /* experiment found for each method (0 where it did not measure)       */ \
+    S(double, SlopeMatrix)                                                      \
+    S(double, SlopeMonteCarlo)                                                  \
+    S(double, SlopeSegments)                                                    \
     /* the chord cover of the circle and the ellipse */                         \
     S(double, CoverRadius)                                                      \
     /* functions and their tabulation */                                        \

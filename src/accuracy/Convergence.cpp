@@ -1,0 +1,301 @@
+#include "Convergence.h"
+#include "Accuracy.h"
+#include "output/Output.h"
+#include "output/SaveFile.h"
+#include "windows/ConvergenceChart.h"
+#include "windows/ConvergenceWindow.h"
+#include "windows/ExactTexts.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+using namespace accuracy;
+using accuracy::convergence::Sample;
+
+namespace {
+
+// The size of the chart in a saved file, and on the report's page (smaller,
+// so that its texts keep a size to read at the page's width).
+constexpr QSize SavedChart(1200, 800);
+constexpr QSize ReportedChart(900, 560);
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+QString percentDone(double done) { return QString::number(int(std::floor(done * 100))) + QStringLiteral(" %"); }
+
+QString seedText(std::uint32_t seed)
+{
+    return QStringLiteral("Случайные числа опыта — свой генератор, начальное число %1 (числа окна не тратятся)")
+        .arg(seed);
+}
+
+} // namespace
+
+Convergence::Convergence(TForm1& form) : Subsystem(form)
+{
+    m.NConvergence.onClick = [this] { NConvergenceClick(); };
+    f.handlerDone.push_back([this] { Update(); });
+    if (f.output)
+        f.output->chartSource = [this] { return ReportChart(); };
+}
+
+Convergence::~Convergence()
+{
+    if (f.output)
+        f.output->chartSource = nullptr;
+}
+
+// ---------------------------------------------------------------- the window
+
+void Convergence::NConvergenceClick()
+{
+    if (!window_) {
+        window_ = std::make_unique<ConvergenceWindow>(f);
+        ConvergenceControls& c = window_->w;
+        c.ConvRun.onClick = [this] { ConvRunClick(); };
+        c.ConvStop.onClick = [this] { ConvStopClick(); };
+        c.ConvSave.onClick = [this] { ConvSaveClick(); };
+        c.ConvClose.onClick = [this] { ConvCloseClick(); };
+    }
+    Show();
+    window_->open();
+}
+
+void Convergence::ConvCloseClick()
+{
+    if (running_) {
+        stopAsked_ = true;
+        stopReason_ = u8(convtext::Stopped);
+    }
+    window_->close();
+}
+
+void Convergence::ConvStopClick()
+{
+    if (!running_)
+        return;
+    stopAsked_ = true;
+    stopReason_ = u8(convtext::Stopped);
+}
+
+void Convergence::Show()
+{
+    if (window_)
+        window_->Show(View());
+}
+
+// ---------------------------------------------------------------- following the window
+
+void Convergence::Update()
+{
+    // Whatever goes wrong here must not reach the pupil's work.
+    try {
+        const FigureKey& key = f.accuracy->key();
+        const bool newFigure = followed_ && !(key == key_);
+        key_ = key;
+        followed_ = true;
+        pupil_.Follow(f, newFigure);
+        // The experiment was another figure's.
+        if (last_ && !(last_->key == key_)) {
+            last_.reset();
+            status_.clear();
+            progress_ = 0;
+        }
+        StoreSlopes();
+        if (window_ && window_->isOpen())
+            Show();
+    } catch (...) {
+    }
+}
+
+void Convergence::StoreSlopes()
+{
+    double* fields[] = {&s.SlopeMatrix, &s.SlopeMonteCarlo, &s.SlopeSegments};
+    for (int i = 0; i < conv::MethodCount; ++i)
+        *fields[i] = last_ && last_->fits[std::size_t(i)] ? last_->fits[std::size_t(i)]->slope : 0.0;
+}
+
+conv::View Convergence::View() const
+{
+    conv::View v;
+    const ExactSnapshot& exact = f.accuracy->snapshot();
+    v.errorsKnown = exact.exactKnown && exact.exactArea > 0;
+    if (!exact.figure)
+        v.figure = QStringLiteral("Фигура ещё не построена");
+    else if (v.errorsKnown)
+        v.figure = exact.figureText + QStringLiteral("; точная площадь S* = ") + exacttext::Significant(exact.exactArea);
+    else
+        v.figure = exact.figureText + QStringLiteral("; точная площадь неизвестна, ошибки измерений найти нельзя");
+
+    // Each method in the colour of its command in the main window.
+    const Color colours[] = {w.Label51.fontColor(), w.Label45.color(), w.Label18.color()};
+    for (int i = 0; i < conv::MethodCount; ++i)
+        v.methods[std::size_t(i)].color = colours[i];
+
+    if (v.errorsKnown) {
+        for (const PupilSeries::Measurement& m : pupil_.measurements()) {
+            conv::MethodView& mv = v.methods[m.method];
+            const double error = convergence::relativeErrorOf(m.area, exact.exactArea);
+            if (error > 0 && std::isfinite(error))
+                mv.pupil.push_back({m.n, error});
+            else
+                ++mv.exactPupil;
+        }
+        for (conv::MethodView& mv : v.methods)
+            mv.pupilFit = convergence::fitPowerLaw(mv.pupil);
+    }
+    if (last_) {
+        for (int i = 0; i < conv::MethodCount; ++i) {
+            conv::MethodView& mv = v.methods[std::size_t(i)];
+            mv.experimentDone = true;
+            mv.applies = last_->applies[std::size_t(i)];
+            for (const Sample& s : last_->samples[std::size_t(i)]) {
+                if (s.error > 0)
+                    mv.experiment.push_back(s);
+                else
+                    ++mv.exactExperiment;
+            }
+            mv.experimentFit = last_->fits[std::size_t(i)];
+        }
+    }
+    v.seed = seedText(last_ && !running_ ? last_->seed : nextSeed_ - (running_ ? 1 : 0));
+    v.status = status_;
+    v.progress = progress_;
+    v.running = running_;
+    return v;
+}
+
+QImage Convergence::ReportChart() const
+{
+    if (!window_)
+        return {};
+    const conv::View v = View();
+    bool any = false;
+    for (const conv::MethodView& m : v.methods)
+        any = any || !m.pupil.empty() || !m.experiment.empty();
+    return any ? conv::ChartPicture(v, ReportedChart) : QImage();
+}
+
+// ---------------------------------------------------------------- the experiment
+
+bool Convergence::KeepGoing(const FigureKey& key, conv::Method now, double done)
+{
+    progress_ = done;
+    const int percent = int(std::floor(done * 100));
+    if (percent != shownPercent_) {
+        shownPercent_ = percent;
+        status_ = QStringLiteral("Опыт: ") + conv::MethodName(now) + QStringLiteral(", выполнено ") + percentDone(done);
+        Show();
+    }
+    // Clicks and timer ticks of both windows run here; the window closed
+    // ends this handler.
+    d.PumpEvents();
+    if (!stopAsked_ && !(ReadFigureKey(f) == key)) {
+        stopAsked_ = true;
+        stopReason_ = u8(convtext::FigureChanged);
+    }
+    if (!stopAsked_ && window_ && !window_->isOpen()) {
+        stopAsked_ = true;
+        stopReason_ = u8(convtext::Stopped);
+    }
+    return !stopAsked_;
+}
+
+void Convergence::ConvRunClick()
+{
+    if (running_)
+        return;
+    const ExactSnapshot& exact = f.accuracy->snapshot();
+    const FigureKey key = f.accuracy->key();
+    auto refuse = [this](const char* why) {
+        status_ = u8(why);
+        progress_ = 0;
+        Show();
+    };
+    // A command of the window that let this click in is still drawing or
+    // counting: its figure is not whole yet, and it would wait for the
+    // whole experiment.
+    if (f.handlerDepth() > 1)
+        return refuse(convtext::Busy);
+    if (!exact.figure)
+        return refuse(convtext::NoFigure);
+    if (!exact.exactKnown || !(exact.exactArea > 0))
+        return refuse(convtext::NoExact);
+
+    const std::uint32_t seed = nextSeed_;
+    const ExperimentInput input = CopyForExperiment(f, key, exact.exactArea, seed);
+    bool anyMethod = false;
+    for (int i = 0; i < conv::MethodCount; ++i)
+        anyMethod = anyMethod || input.applies(conv::Method(i));
+    if (!anyMethod)
+        return refuse(convtext::NoMethod);
+    ++nextSeed_;
+
+    struct Running {
+        Convergence& c;
+        explicit Running(Convergence& conv) : c(conv)
+        {
+            c.running_ = true;
+            c.stopAsked_ = false;
+            c.stopReason_.clear();
+            c.shownPercent_ = -1;
+            c.progress_ = 0;
+        }
+        ~Running() { c.running_ = false; }
+    } running(*this);
+
+    const ExperimentResult result =
+        RunExperiment(input, [this, &key](conv::Method now, double done) { return KeepGoing(key, now, done); });
+
+    if (result.stopped) {
+        status_ = stopReason_.isEmpty() ? u8(convtext::Stopped) : stopReason_;
+    } else if (!result.failure.isEmpty()) {
+        status_ = QStringLiteral("Опыт прерван: ") + result.failure;
+    } else {
+        Experiment e;
+        e.key = key;
+        e.seed = seed;
+        for (int i = 0; i < conv::MethodCount; ++i) {
+            const auto m = std::size_t(i);
+            e.applies[m] = input.applies(conv::Method(i));
+            e.samples[m] = result.samples[m];
+            e.fits[m] = convergence::fitPowerLaw(e.samples[m]);
+        }
+        last_ = std::move(e);
+        status_ = u8(convtext::Done);
+        progress_ = 1;
+        StoreSlopes();
+    }
+    running_ = false;
+    Show();
+}
+
+// ---------------------------------------------------------------- saving
+
+void Convergence::ConvSaveClick()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QString name = suggestedFileName(s.FigureName, now, QStringLiteral("png"));
+    if (name.startsWith(QStringLiteral("площадь")))
+        name.replace(0, 7, QStringLiteral("сходимость"));
+    const std::optional<QString> path = f.platform.chooseSaveFile(
+        {QStringLiteral("Сохранить график"), QDir(documentsFolder()).filePath(name),
+         QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), QStringLiteral("png")});
+    if (!path)
+        return;
+    const conv::View v = View();
+    QByteArray bytes;
+    if (QFileInfo(*path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        bytes = conv::ChartSvg(v, SavedChart);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        conv::ChartPicture(v, SavedChart).save(&buffer, "PNG");
+    }
+    const QString reason = saveWhole(*path, bytes);
+    if (!reason.isEmpty())
+        f.platform.errorBox(saveFailedText(QFileInfo(*path).absoluteFilePath(), reason));
+}

@@ -1,0 +1,152 @@
+#include "PupilSeries.h"
+#include "Form.h"
+#include "measure/Results.h"
+#include "state/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace accuracy {
+
+namespace {
+
+std::optional<conv::Method> chartMethod(std::optional<Results::Method> m)
+{
+    if (!m)
+        return std::nullopt;
+    switch (*m) {
+    case Results::Method::Matrix: return conv::Matrix;
+    case Results::Method::MonteCarlo: return conv::MonteCarlo;
+    case Results::Method::Segments: return conv::Segments;
+    }
+    return std::nullopt;
+}
+
+// The grid's header names the segment sums by their first column.
+bool segmentRows(const TForm1& f) { return f.w.Sg.cell(1, 0).startsWith(QStringLiteral("Сумма")); }
+
+// A zeroed row has its area set to 0 and its cells emptied.
+bool zeroed(const TForm1& f, int r) { return f.s.MeasureArea[r] == 0 && f.w.Sg.cell(5, r).isEmpty(); }
+
+// The rows of the current series that have their measurement.
+int rowsInGrid(const AppState& s)
+{
+    return std::clamp(std::min(s.MeasureCount, s.ResultRows), 0, DoubleArray20k::Capacity);
+}
+
+} // namespace
+
+void PupilSeries::Follow(const TForm1& f, bool newFigure)
+{
+    if (newFigure) {
+        kept_.clear();
+        rows_.clear();
+        earlierSeries_ = rowsInGrid(f.s) > 0;
+        lastFirst_.reset();
+        // A first count on display is the figure before's.
+        FollowFirstCount(f);
+        kept_.clear();
+        return;
+    }
+    FollowRows(f);
+    FollowFirstCount(f);
+}
+
+void PupilSeries::CloseSeries()
+{
+    for (const Row& r : rows_)
+        if (!r.zeroed)
+            kept_.push_back(r.m);
+    rows_.clear();
+}
+
+void PupilSeries::FollowRows(const TForm1& f)
+{
+    const AppState& s = f.s;
+    const int n = rowsInGrid(s);
+    if (earlierSeries_) {
+        // Until a new series starts with no rows, they are the figure before's.
+        if (n > 0)
+            return;
+        earlierSeries_ = false;
+    }
+    // Fewer rows, or a recorded row that is another one now: a new series.
+    bool another = n < int(rows_.size());
+    for (int r = 1; !another && r <= int(rows_.size()); ++r) {
+        const Row& row = rows_[std::size_t(r - 1)];
+        if (zeroed(f, r))
+            continue;
+        another = row.zeroed || s.MeasureArea[r] != row.m.area;
+    }
+    if (another)
+        CloseSeries();
+
+    for (int r = int(rows_.size()) + 1; r <= n; ++r) {
+        Row row;
+        row.m.row = r;
+        row.m.area = s.MeasureArea[r];
+        const bool segments = segmentRows(f);
+        row.m.method = chartMethod(Results::methodNamed(f.w.Panel4.caption()))
+                           .value_or(segments ? conv::Segments : conv::Matrix);
+        if (!segments) {
+            row.m.n = s.MeasureBasePoints[r];
+        } else if (r == n) {
+            // The release that wrote the last row walked this many segments.
+            row.m.n = s.SegmentCount;
+        } else {
+            // Every base segment of a walk is as long as the base is high.
+            const double h = std::fabs(double(Round(50 * s.BoxTop) - Round(50 * s.BoxBottom))) / 50;
+            row.m.n = h > 0 ? std::round(s.MeasureSegSumBase[r] / h) : 0;
+        }
+        row.zeroed = zeroed(f, r);
+        rows_.push_back(row);
+    }
+    for (int r = 1; r <= int(rows_.size()); ++r)
+        rows_[std::size_t(r - 1)].zeroed = rows_[std::size_t(r - 1)].zeroed || zeroed(f, r);
+}
+
+void PupilSeries::FollowFirstCount(const TForm1& f)
+{
+    const AppState& s = f.s;
+    if (s.MeasureCount != 0 || s.ResultRows != 0)
+        return;
+    const std::optional<conv::Method> method = chartMethod(Results::methodNamed(f.w.Panel4.caption()));
+    if (!method)
+        return;
+    Measurement m;
+    m.method = *method;
+    switch (*method) {
+    case conv::Matrix:
+    case conv::MonteCarlo: {
+        const bool done = *method == conv::Matrix ? s.MatrixDone == 1 : s.MonteCarloDone == 1;
+        const double area = *method == conv::Matrix ? s.AreaByMatrix : s.AreaByMonteCarlo;
+        if (!done || s.BasePoints <= 0 || area != double(s.FigurePoints) / double(s.BasePoints) * s.BaseArea)
+            return;
+        m.n = s.BasePoints;
+        m.area = area;
+        break;
+    }
+    case conv::Segments:
+        if (s.SegmentsDone != 1 || !(s.SegSumBase > 0) || s.SegmentCount <= 0 ||
+            s.AreaBySegments != s.SegSumFigure / s.SegSumBase * s.RegionWidth * s.RegionHeight)
+            return;
+        m.n = s.SegmentCount;
+        m.area = s.AreaBySegments;
+        break;
+    }
+    if (lastFirst_ == m)
+        return;
+    lastFirst_ = m;
+    kept_.push_back(m);
+}
+
+std::vector<PupilSeries::Measurement> PupilSeries::measurements() const
+{
+    std::vector<Measurement> all = kept_;
+    for (const Row& r : rows_)
+        if (!r.zeroed)
+            all.push_back(r.m);
+    return all;
+}
+
+} // namespace accuracy

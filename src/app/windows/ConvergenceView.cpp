@@ -1,0 +1,29 @@
+#include "ConvergenceView.h"
+
+#include <cmath>
+
+namespace conv {
+
+QString MethodName(Method m)
+{
+    switch (m) {
+    case Matrix: return QStringLiteral("Матрица точек");
+    case MonteCarlo: return QStringLiteral("Монте-Карло");
+    case Segments: break;
+    }
+    return QStringLiteral("Сумма отрезков");
+}
+
+QString SlopeWords(double slope)
+{
+    // Two decimals, the decimal comma and the minus sign.
+    const double shown = std::round(slope * 100) / 100;
+    QString number = QString::number(std::fabs(shown), 'f', 2).replace(u'.', u',');
+    if (shown < 0)
+        return QStringLiteral("ошибка убывает как N в степени −") + number;
+    if (shown > 0)
+        return QStringLiteral("ошибка растёт как N в степени ") + number;
+    return QStringLiteral("ошибка не меняется с N (степень 0,00)");
+}
+
+} // namespace conv

@@ -1,0 +1,408 @@
+// The window "Сходимость методов" on a real main window: the pupil's
+// measurements on its chart, the experiment leaving the main window exactly
+// as it was, stopping it, and the methods that do not apply.
+#include "OpenWindow.h"
+#include "accuracy/Accuracy.h"
+#include "accuracy/Convergence.h"
+#include "accuracy/FigureCopy.h"
+#include "figures/PictureFigure.h"
+#include "curves/Curves.h"
+#include "entry/Entry.h"
+#include "figures/Figures.h"
+#include "measure/Measure.h"
+#include "measure/PointSlider.h"
+#include "measure/Results.h"
+#include "output/Output.h"
+#include "windows/ConvergenceChart.h"
+#include "windows/ConvergenceWindow.h"
+
+#include <QChart>
+#include <QImage>
+#include <QScatterSeries>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+// A platform that runs one handler at a pump of a long command, as a click
+// arriving while the command lets events through; it counts the pumps.
+struct PumpingPlatform : ScriptPlatform {
+    std::function<void()> atPump;
+    int pumps = 0;
+    void pumpEvents() override
+    {
+        ++pumps;
+        if (auto handler = std::exchange(atPump, nullptr))
+            handler();
+    }
+};
+
+struct ConvergenceTest : WindowTest<PumpingPlatform> {
+    Convergence& conv() { return *f().convergence; }
+    ConvergenceWindow& window()
+    {
+        if (!conv().window())
+            f().m.NConvergence.click();
+        return *conv().window();
+    }
+    void run() { f().dispatch(window().w.ConvRun.onClick); }
+
+    // A figure of the palette at size s, its base slid below it. The
+    // square's and the circle's counts are often exact (figure and base are
+    // alike); the circle in a square's never are.
+    void square(const char* size) { shape(f().w.Image10, size); }
+    void circleInSquare(const char* size) { shape(f().w.Image17, size); }
+    void shape(Picture& icon, const char* size)
+    {
+        f().dispatch(icon.onClick);
+        f().dispatch([this, size] { f().w.LabeledEdit1.setText(QString::fromUtf8(size)); });
+        f().dispatch(f().w.Label19.onClick);
+        for (int i = 0; i < 40; ++i)
+            f().dispatch([this] { f().t.Timer5.fire(); });
+    }
+    // The region between x*x and 2 over -1 .. 1, filled.
+    void region()
+    {
+        f().dispatch([this] {
+            f().entry->Label22Click();
+            f().entry->Label7Click();
+            f().w.Edit1.setText(QStringLiteral("x*x"));
+            f().w.Edit2.setText(QStringLiteral("2"));
+            f().w.Edit3.setText(QStringLiteral("-3"));
+            f().w.Edit4.setText(QStringLiteral("3"));
+            f().curves->Image26Click();
+            f().w.Edit5.setText(QStringLiteral("-1"));
+            f().w.Edit6.setText(QStringLiteral("1"));
+        });
+        f().dispatch([this] { f().curves->Label9Click(); });
+    }
+    // The knob pressed, moved by dx and released: one row of the series.
+    void knob(int dx)
+    {
+        f().dispatch([this] { f().slider->Image9MouseDown(8, 8); });
+        f().dispatch([this, dx] { f().slider->Image9MouseMove(dx); });
+        f().dispatch([this] { f().slider->Image9MouseUp(); });
+    }
+
+    // The points of a series of the chart on the screen, by its name.
+    QList<QPointF> points(const QString& name)
+    {
+        for (QAbstractSeries* s : window().chart()->series())
+            if (s->name() == name)
+                return static_cast<QXYSeries*>(s)->points();
+        return {};
+    }
+};
+
+// Every field of the shared state but the slopes the experiment writes.
+void expectSameState(const AppState& a, const AppState& b)
+{
+#define SAME_SCALAR(type, name)                                                                                    \
+    if (std::string_view(#name).substr(0, 5) != "Slope") {                                                         \
+        EXPECT_TRUE(a.name == b.name) << #name;                                                                    \
+    }
+#define SAME_ARRAY(type, name)                                                                                     \
+    for (long long i = 0; i <= type::Capacity; ++i)                                                                \
+        if (!(a.name[i] == b.name[i])) {                                                                           \
+            ADD_FAILURE() << #name << "[" << i << "]";                                                             \
+            break;                                                                                                 \
+        }
+    APPSTATE_FIELDS(SAME_SCALAR, SAME_ARRAY)
+#undef SAME_SCALAR
+#undef SAME_ARRAY
+}
+
+} // namespace
+
+// The copy of each kind of figure, counted at the spacing of the window's
+// first count, finds the points the window's own count found: the same
+// figure and base in the same places, counted by the same rules.
+TEST_F(ConvergenceTest, TheCopyCountsAsTheWindowCounts)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    auto palette = [this](Picture& icon, const char* size) { return [this, &icon, size] { shape(icon, size); }; };
+    const std::vector<Case> cases = {
+        {"square 2", palette(f().w.Image10, "2")},
+        {"rectangle 1,5", palette(f().w.Image11, "1,5")},
+        {"circle 3", palette(f().w.Image12, "3")},
+        {"ellipse 2,5", palette(f().w.Image13, "2,5")},
+        {"circle in a square 5", palette(f().w.Image17, "5")},
+        {"square in a circle 3", palette(f().w.Image18, "3")},
+        {"hexagon 4", [this] {
+             f().dispatch([this] {
+                 f().figures->Image14MouseDown();
+                 f().figures->Image14Click();
+                 f().w.LabeledEdit2.setText(QStringLiteral("6"));
+                 f().w.LabeledEdit3.setText(QStringLiteral("4"));
+             });
+         }},
+        {"picture", [this] { f().dispatch([this] { f().picture->Image20Click(); }); }},
+    };
+    for (const Case& c : cases) {
+        c.draw();
+        f().dispatch(f().w.Label51.onClick);
+        ASSERT_GT(f().s.BasePoints, 0) << c.name;
+        const auto copy = accuracy::CopyFigure(f(), f().accuracy->key());
+        ASSERT_TRUE(copy) << c.name;
+        const accuracy::CopyCount n = accuracy::CountCopy(*copy, 7);
+        EXPECT_EQ(n.figurePoints, f().s.FigurePoints) << c.name;
+        EXPECT_EQ(n.basePoints, f().s.BasePoints) << c.name;
+        EXPECT_EQ(n.area, f().s.AreaByMatrix) << c.name;
+    }
+}
+
+TEST_F(ConvergenceTest, TheExperimentLeavesTheMainWindowAsItWas)
+{
+    // Measured first, so that the state holds counts, a series and marks.
+    square("5");
+    f().dispatch(f().w.Label51.onClick);
+    knob(30);
+    knob(-20);
+    window();
+    const AppState before = f().s;
+    const QImage display = f().surface.display().copy(), base = f().surface.base().copy();
+    const std::string p1 = f().Parser1.expression(), p2 = f().Parser2.expression();
+    const double p1x = f().Parser1.x();
+
+    run();
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Done));
+    EXPECT_NE(f().s.SlopeMatrix, 0);
+    expectSameState(f().s, before);
+    EXPECT_EQ(f().surface.display(), display);
+    EXPECT_EQ(f().surface.base(), base);
+    EXPECT_EQ(f().Parser1.expression(), p1);
+    EXPECT_EQ(f().Parser2.expression(), p2);
+    EXPECT_EQ(f().Parser1.x(), p1x);
+    // The window's random sequence goes on where it was.
+    std::uint32_t seed = before.RandomSeed;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(NextRandom(f().s), NextRandom(seed));
+}
+
+TEST_F(ConvergenceTest, TheExperimentOnTheFigureBetweenGraphsLeavesTheWindowsSequence)
+{
+    // x*x and 2 over -1 .. 1: Monte Carlo draws 10 × 127 500 points of its own.
+    region();
+    ASSERT_GT(f().s.ExactArea, 0);
+    // The copy counts as the window's point matrix of this figure does.
+    f().dispatch([this] { f().curves->Label28Click(); });
+    const auto copy = accuracy::CopyFigure(f(), f().accuracy->key());
+    ASSERT_TRUE(copy);
+    const accuracy::CopyCount n = accuracy::CountCopy(*copy, 3);
+    EXPECT_EQ(n.figurePoints, f().s.FigurePoints);
+    EXPECT_EQ(n.basePoints, f().s.BasePoints);
+    EXPECT_EQ(n.area, f().s.AreaByMatrix);
+    window();
+    const AppState before = f().s;
+    const QImage display = f().surface.display().copy();
+    run();
+    for (double slope : {f().s.SlopeMatrix, f().s.SlopeMonteCarlo, f().s.SlopeSegments})
+        EXPECT_LT(slope, -0.3);
+    expectSameState(f().s, before);
+    EXPECT_EQ(f().surface.display(), display);
+    EXPECT_EQ(f().s.RandomSeed, before.RandomSeed);
+}
+
+TEST_F(ConvergenceTest, FiveKnobReleasesAreFivePointsOfTheRowsAndAZeroedRowGoes)
+{
+    circleInSquare("2");
+    f().dispatch(f().w.Label51.onClick);
+    const int first = f().s.BasePoints;
+    const double firstArea = f().s.AreaByMatrix;
+    for (int dx : {-40, 10, 15, 20, 30})
+        knob(dx);
+    ASSERT_EQ(f().s.ResultRows, 5);
+    const double exact = f().s.ExactArea;
+    // A circle 200 pixels across: π · 2².
+    ASSERT_DOUBLE_EQ(exact, 4 * std::numbers::pi);
+
+    // Row r as the grid shows it (Nо in column 1, Sф in column 5, with four
+    // significant digits) and as the measurement it records.
+    auto matches = [&](QPointF p, int r) {
+        const double shownArea = f().w.Sg.cell(5, r).replace(u',', u'.').toDouble();
+        return p.x() == f().w.Sg.cell(1, r).toDouble() && p.x() == f().s.MeasureBasePoints[r] &&
+               p.y() == std::fabs(f().s.MeasureArea[r] - exact) / exact &&
+               std::fabs(p.y() - std::fabs(shownArea - exact) / exact) <= 0.0051 / exact;
+    };
+    auto expectRows = [&](const QList<QPointF>& chart, const std::vector<int>& rows) {
+        // The first count, then one point per row that is not zeroed.
+        ASSERT_EQ(chart.size(), qsizetype(rows.size() + 1));
+        EXPECT_EQ(chart[0].x(), first);
+        EXPECT_EQ(chart[0].y(), std::fabs(firstArea - exact) / exact);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_TRUE(matches(chart[qsizetype(i + 1)], rows[i]))
+                << "row " << rows[i] << ": " << chart[qsizetype(i + 1)].x() << " " << chart[qsizetype(i + 1)].y();
+    };
+    const QString name = conv::PupilSeriesName(conv::Matrix);
+    expectRows(points(name), {1, 2, 3, 4, 5});
+    // Filled marks: the pupil's series has a brush of the method's colour.
+    for (QAbstractSeries* s : window().chart()->series()) {
+        if (s->name() == name) {
+            EXPECT_EQ(static_cast<QScatterSeries*>(s)->brush(), QBrush(QColor(128, 0, 128)));
+        }
+    }
+
+    // Row 3 zeroed: its point goes.
+    f().dispatch([this] {
+        f().w.Sg.select(1, 3);
+        f().w.Sg.onClick();
+    });
+    ASSERT_TRUE(f().w.Sg.cell(5, 3).isEmpty());
+    expectRows(points(name), {1, 2, 4, 5});
+    // The fit through the pupil's points.
+    ASSERT_TRUE(conv().View().methods[conv::Matrix].pupilFit);
+    EXPECT_EQ(conv().View().methods[conv::Matrix].pupilFit->used, 5);
+}
+
+TEST_F(ConvergenceTest, ANewFigureStartsAnEmptyChartAndDropsTheExperiment)
+{
+    circleInSquare("2");
+    f().dispatch(f().w.Label51.onClick);
+    knob(10);
+    run();
+    EXPECT_NE(f().s.SlopeMatrix, 0);
+    EXPECT_EQ(points(conv::PupilSeriesName(conv::Matrix)).size(), 2);
+    EXPECT_EQ(points(conv::ExperimentSeriesName(conv::Matrix)).size(), 10);
+
+    // Another size: another figure, whose rows are still in the grid.
+    f().dispatch([this] { f().w.LabeledEdit1.setText(QStringLiteral("3")); });
+    EXPECT_EQ(f().s.SlopeMatrix, 0);
+    EXPECT_TRUE(points(conv::PupilSeriesName(conv::Matrix)).isEmpty());
+    EXPECT_TRUE(points(conv::ExperimentSeriesName(conv::Matrix)).isEmpty());
+    EXPECT_TRUE(conv().View().status.isEmpty());
+}
+
+TEST_F(ConvergenceTest, AStopEndsTheExperimentAndKeepsTheLastResults)
+{
+    circleInSquare("3");
+    run();
+    const double slope = f().s.SlopeMatrix;
+    ASSERT_NE(slope, 0);
+    const conv::View finished = conv().View();
+
+    // The stop arrives while the next experiment lets events through.
+    platform.atPump = [this] {
+        EXPECT_TRUE(window().w.ConvStop.enabled());
+        EXPECT_FALSE(window().w.ConvRun.enabled());
+        f().dispatch(window().w.ConvStop.onClick);
+    };
+    run();
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Stopped));
+    EXPECT_FALSE(conv().running());
+    EXPECT_EQ(f().s.SlopeMatrix, slope);
+    EXPECT_EQ(conv().View().methods, finished.methods);
+    EXPECT_TRUE(window().w.ConvRun.enabled());
+    EXPECT_FALSE(window().w.ConvStop.enabled());
+}
+
+TEST_F(ConvergenceTest, AFigureChangedDuringTheExperimentEndsIt)
+{
+    square("3");
+    platform.atPump = [this] { f().dispatch([this] { f().w.LabeledEdit1.setText(QStringLiteral("2")); }); };
+    run();
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::FigureChanged));
+    EXPECT_EQ(f().s.SlopeMatrix, 0);
+    EXPECT_GE(platform.pumps, 1);
+}
+
+// A click on «Провести опыт» that reaches the window while one of its
+// commands lets events through starts nothing: that command's figure is
+// not whole yet, and the command would wait for the whole experiment.
+TEST_F(ConvergenceTest, NotStartedWhileAnotherCommandRuns)
+{
+    region();
+    window();
+    platform.atPump = [this] { run(); };
+    f().dispatch([this] { f().curves->Label28Click(); });
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Busy));
+    EXPECT_EQ(conv().nextSeed(), 1u);
+    EXPECT_EQ(f().s.SlopeMatrix, 0);
+    // The command went on to its count.
+    EXPECT_EQ(f().s.MatrixDone, 1);
+    run();
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Done));
+}
+
+TEST_F(ConvergenceTest, MethodsThatDoNotApplyHaveNoSlope)
+{
+    // Nothing on the plane: no experiment.
+    run();
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::NoFigure));
+    EXPECT_EQ(conv().nextSeed(), 1u);
+
+    // A circle: only the point matrix measures it again.
+    f().dispatch(f().w.Image12.onClick);
+    f().dispatch([this] { f().w.LabeledEdit1.setText(QStringLiteral("4")); });
+    run();
+    EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Done));
+    EXPECT_LT(f().s.SlopeMatrix, 0);
+    EXPECT_EQ(f().s.SlopeMonteCarlo, 0);
+    EXPECT_EQ(f().s.SlopeSegments, 0);
+    EXPECT_EQ(window().w.ConvSlopeMonteCarlo.caption(),
+              QStringLiteral("Монте-Карло: к этой фигуре метод не применяется"));
+    EXPECT_TRUE(window().w.ConvSlopeMatrix.caption().startsWith(
+        QStringLiteral("Матрица точек: по опыту ошибка убывает как N в степени −")));
+    EXPECT_EQ(conv().nextSeed(), 2u);
+}
+
+TEST_F(ConvergenceTest, TheReportTakesTheChartOnceTheWindowWasOpened)
+{
+    square("2");
+    f().dispatch(f().w.Label51.onClick);
+    knob(20);
+    EXPECT_TRUE(f().output->TakeSnapshot().chart.isNull());
+    window();
+    const QImage chart = f().output->TakeSnapshot().chart;
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_EQ(chart.size(), QSize(900, 560));
+}
+
+// The chart's look: the pupil's marks filled, the experiment's hollow, the
+// reference lines dashed, both axes logarithmic.
+TEST(ConvergenceChart, FilledAndHollowMarksDashedReferencesLogarithmicAxes)
+{
+    conv::View v;
+    v.figure = QStringLiteral("Круг");
+    v.methods[conv::Matrix].color = rgb(128, 0, 128);
+    v.methods[conv::Matrix].pupil = {{100, 0.1}, {400, 0.05}};
+    v.methods[conv::Matrix].experimentDone = true;
+    v.methods[conv::Matrix].applies = true;
+    v.methods[conv::Matrix].experiment = {{100, 0.08}, {1600, 0.02}};
+    v.methods[conv::Matrix].experimentFit = accuracy::convergence::fitPowerLaw(v.methods[conv::Matrix].experiment);
+    std::unique_ptr<QChart> chart(conv::BuildChart(v));
+    int found = 0;
+    for (QAbstractSeries* s : chart->series()) {
+        if (s->name() == conv::PupilSeriesName(conv::Matrix)) {
+            auto* sc = static_cast<QScatterSeries*>(s);
+            EXPECT_EQ(sc->brush().style(), Qt::SolidPattern);
+            EXPECT_EQ(sc->points().size(), 2);
+            ++found;
+        } else if (s->name() == conv::ExperimentSeriesName(conv::Matrix)) {
+            auto* sc = static_cast<QScatterSeries*>(s);
+            EXPECT_EQ(sc->brush().style(), Qt::NoBrush);
+            EXPECT_EQ(sc->pen().color(), QColor(128, 0, 128));
+            ++found;
+        } else if (s->name() == QString::fromUtf8(conv::HalfPowerName) ||
+                   s->name() == QString::fromUtf8(conv::FirstPowerName)) {
+            auto* line = static_cast<QXYSeries*>(s);
+            EXPECT_NE(line->pen().style(), Qt::SolidLine);
+            // Through the middle: at the geometric mean of N the line has
+            // the geometric mean of the errors, 0,04 (of 0,1 · 0,05 · 0,08 · 0,02).
+            const double mid = std::pow(100.0 * 400 * 100 * 1600, 0.25);
+            const double exponent = s->name() == QString::fromUtf8(conv::HalfPowerName) ? -0.5 : -1.0;
+            const QPointF p0 = line->points().front();
+            EXPECT_NEAR(p0.y() * std::pow(mid / p0.x(), exponent), std::pow(0.1 * 0.05 * 0.08 * 0.02, 0.25), 1e-12);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 4);
+    for (QAbstractAxis* axis : chart->axes())
+        EXPECT_EQ(axis->type(), QAbstractAxis::AxisTypeLogValue);
+    EXPECT_EQ(conv::SlopeWords(-0.514), QStringLiteral("ошибка убывает как N в степени −0,51"));
+    EXPECT_EQ(conv::SlopeWords(0.126), QStringLiteral("ошибка растёт как N в степени 0,13"));
+}
