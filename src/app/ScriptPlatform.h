@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // The platform of a scenario: boxes are recorded and answered at once,
 // pauses are skipped, timers tick only when the scenario says so, and file,
@@ -18,7 +19,13 @@ public:
     void messageBox(const QString& text) override { boxes.push_back({false, text}); }
     void errorBox(const QString& text) override { boxes.push_back({true, text}); }
     void pause(int) override {}
-    void pumpEvents() override {}
+    // Nothing waits in an event queue; a driver that has queued a click for
+    // the next moment a handler lets events through runs it here.
+    void pumpEvents() override
+    {
+        if (onPump)
+            onPump();
+    }
     void timerChanged(Timer&) override {}
     bool repaintsScreen() const override { return false; }
     // A question is recorded with the boxes and takes the next queued
@@ -31,6 +38,8 @@ public:
     // print the page into that file as PDF.
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
+    // Runs at every PumpEvents of a handler (unset: nothing happens).
+    std::function<void()> onPump;
     std::deque<Box> boxes;
     // Answers for the dialogs to come: a path, or nothing for cancel.
     std::deque<std::optional<QString>> fileAnswers;

@@ -45,6 +45,17 @@ bool Runner::runFile(const QString& path)
             passed = false;
             std::printf("%s:%d: %s\n", qPrintable(path), i + 1, qPrintable(failure));
         }
+        for (const Failure& f : takeDuringFailures()) {
+            passed = false;
+            std::printf("%s:%d: %s\n", qPrintable(path), f.number, qPrintable(f.text));
+        }
+    }
+    // `during` lines with no line after them run at the end.
+    while (!during_.empty() && form_ && !form_->closed())
+        runQueued();
+    for (const Failure& f : takeDuringFailures()) {
+        passed = false;
+        std::printf("%s:%d: %s\n", qPrintable(path), f.number, qPrintable(f.text));
     }
     for (const auto& box : platform_->boxes) {
         passed = false;
@@ -64,6 +75,61 @@ void Runner::open()
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
     mouse_ = std::make_unique<SyntheticMouse>(&form_->screenWindow(), form_->screenScale());
+    // Queued lines wait for a line of the file: the pumps of the window's
+    // own start let nothing through.
+    platform_->onPump = [this] {
+        if (lineRunning_ && !during_.empty())
+            runQueued();
+    };
+}
+
+std::vector<Runner::Failure> Runner::takeDuringFailures()
+{
+    std::vector<Failure> out;
+    out.swap(duringFailures_);
+    return out;
+}
+
+QString Runner::queueDuring(const ScriptLine& line)
+{
+    if (line.words.size() != 2 || !line.quoted.value(1))
+        return QStringLiteral("usage: during \"LINE\"");
+    QString error;
+    const auto inner = splitLine(line.words[1], line.number, error);
+    if (!inner)
+        return QStringLiteral("during: %1").arg(error);
+    if (inner->words.isEmpty())
+        return QStringLiteral("during: the line is empty");
+    const QString& cmd = inner->words[0];
+    // A click reaches the window in the middle of a command; a check or
+    // another queue does not.
+    if (cmd == QLatin1String("expect") || cmd == QLatin1String("during") || cmd == QLatin1String("answer") ||
+        cmd == QLatin1String("keep") || cmd == QLatin1String("shot"))
+        return QStringLiteral("during: %1 is no action a person makes").arg(cmd);
+    during_.push_back({line.words[1], line.number});
+    return QString();
+}
+
+void Runner::runQueued()
+{
+    const Queued queued = during_.front();
+    during_.pop_front();
+    QString error;
+    const auto line = splitLine(queued.text, queued.number, error);
+    QString failure = error;
+    if (line) {
+        ++nesting_;
+        if (onNested)
+            onNested(queued.text, nesting_);
+        try {
+            failure = run(*line);
+        } catch (const std::exception& e) {
+            failure = QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
+        }
+        --nesting_;
+    }
+    if (!failure.isEmpty())
+        duringFailures_.push_back({queued.number, failure});
 }
 
 QString Runner::runLine(const QString& text, int number)
@@ -74,13 +140,22 @@ QString Runner::runLine(const QString& text, int number)
         return error;
     if (line->words.isEmpty())
         return QString();
+    if (line->words[0] == QLatin1String("during"))
+        return queueDuring(*line);
     QString failure;
+    lineRunning_ = true;
     try {
         failure = run(*line);
     } catch (const std::exception& e) {
-        return QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
+        failure = QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
     }
-    if (!failure.isEmpty() || !checkLayout_ || form_->closed())
+    // What no handler let through runs right after the line.
+    while (!during_.empty() && !form_->closed())
+        runQueued();
+    lineRunning_ = false;
+    if (!failure.isEmpty())
+        return failure;
+    if (!checkLayout_ || form_->closed())
         return failure;
     // Faults of the look are told where they appear, not again on every line
     // for as long as they last.
@@ -106,6 +181,11 @@ QImage Runner::surfaceNow() const
 
 void Runner::close()
 {
+    during_.clear();
+    lineRunning_ = false;
+    nesting_ = 0;
+    if (platform_)
+        platform_->onPump = nullptr;
     addedMice_.clear();
     surfaces_.clear();
     mouse_.reset();

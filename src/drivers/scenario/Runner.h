@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <deque>
 #include <map>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TForm1;
 class Control;
@@ -30,6 +32,23 @@ public:
     void close();
     TForm1& form() const { return *form_; }
 
+    // Lines queued by `during`, which run at the moments the next line's
+    // handlers let events through (or right after it).
+    bool duringQueued() const { return !during_.empty(); }
+    // How deep the line running now lies: 0 for a line of the file, 1 for a
+    // queued line run inside a pump of it, 2 inside a pump of that one.
+    int nesting() const { return nesting_; }
+    // Failures of queued lines since the last call, each with the number of
+    // its `during` line; the line that ran them passes or fails on its own.
+    struct Failure {
+        int number;
+        QString text;
+    };
+    std::vector<Failure> takeDuringFailures();
+    // Told before a queued line runs inside a pump, with its text and how
+    // deep it runs (1: inside a line of the file).
+    std::function<void(const QString& line, int depth)> onNested;
+
     // On request, after every line: every caption on screen shows whole and
     // the commands of the strip lie apart. A fault fails the line where it
     // appears.
@@ -39,6 +58,9 @@ public:
 private:
     // Runs one line; returns an empty text when it passed.
     QString run(const ScriptLine& line);
+    QString queueDuring(const ScriptLine& line);
+    // Runs the oldest queued line, recording a failure against its number.
+    void runQueued();
     QString action(const QString& cmd, const ScriptLine& line);
     QString check(const ScriptLine& line);
     Control* control(const QString& name, QString& failure) const;
@@ -54,6 +76,14 @@ private:
     std::map<QString, std::unique_ptr<SyntheticMouse>> addedMice_;
     // Surfaces kept by `keep surface`, by their names.
     std::map<QString, QImage> surfaces_;
+    struct Queued {
+        QString text;
+        int number;
+    };
+    std::deque<Queued> during_;
+    std::vector<Failure> duringFailures_;
+    int nesting_ = 0;
+    bool lineRunning_ = false; // a line of the file (not a queued one) is running
     bool checkLayout_ = false;
     QStringList layoutFaults_; // those found after the last line
 };

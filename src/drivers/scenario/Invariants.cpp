@@ -1,0 +1,41 @@
+#include "Invariants.h"
+#include "Form.h"
+
+QStringList stateFaults(const TForm1& f)
+{
+    QStringList faults;
+    const AppState& s = f.s;
+    if (f.closed())
+        return faults;
+    if (s.ResultRows > s.MeasureCount)
+        faults << QStringLiteral("ResultRows %1 above MeasureCount %2").arg(s.ResultRows).arg(s.MeasureCount);
+    const int flags = s.MatrixDone + s.MonteCarloDone + s.SegmentsDone;
+    if (s.MethodsDone != flags)
+        faults << QStringLiteral("MethodsDone %1, the flags sum to %2").arg(s.MethodsDone).arg(flags);
+    // Row r of the grid holds measurement r: its number and five cells, or
+    // its number only once it has been zeroed.
+    const Grid& g = f.w.Sg;
+    if (s.ResultRows > 0 && g.rowCount() < s.ResultRows + 1)
+        faults << QStringLiteral("Sg has %1 rows for %2 results").arg(g.rowCount()).arg(s.ResultRows);
+    for (int r = 1; r <= s.ResultRows && r < g.rowCount(); ++r) {
+        if (g.cell(0, r) != QString::number(r))
+            faults << QStringLiteral("Sg row %1 is numbered \"%2\"").arg(r).arg(g.cell(0, r));
+        int written = 0;
+        for (int c = 1; c <= 5; ++c)
+            written += !g.cell(c, r).isEmpty();
+        if (written != 0 && written != 5)
+            faults << QStringLiteral("Sg row %1 has %2 of its five cells").arg(r).arg(written);
+    }
+    // The roots shown belong to the graphs of the range plotted now.
+    if (s.RootCount > 0 && s.ArgStep > 0) {
+        for (int m = 1; m <= s.RootCount && m < 20000; ++m) {
+            const double x = s.RootX[m];
+            if (x < s.ArgStart - 2 * s.ArgStep || x > s.ArgEnd + 2 * s.ArgStep) {
+                faults << QStringLiteral("root %1 at x = %2 lies outside the plotted range %3 .. %4")
+                              .arg(m).arg(x).arg(s.ArgStart).arg(s.ArgEnd);
+                break;
+            }
+        }
+    }
+    return faults;
+}
