@@ -373,6 +373,8 @@ void TForm1::dispatch(const std::function<void()>& handler)
         handler();
     } catch (const WindowClosed&) {
         // the window was closed while this handler pumped events
+    } catch (const Superseded&) {
+        // a command run while this one pumped events replaced its figure
     } catch (const InputRefused&) {
         // the refusal is on screen already
     } catch (const std::exception& e) {

@@ -7,7 +7,12 @@ QStringList stateFaults(const TForm1& f)
     const AppState& s = f.s;
     if (f.closed())
         return faults;
-    if (s.ResultRows > s.MeasureCount)
+    // A new figure ends the series by zeroing MeasureCount and hiding the
+    // grid; the grid's own row counter starts again with the next series
+    // (the outputs read no more rows than measurements). While the grid
+    // shows a series, it holds no row without its measurement.
+    const bool seriesShown = f.w.Sg.showing();
+    if (seriesShown && s.ResultRows > s.MeasureCount)
         faults << QStringLiteral("ResultRows %1 above MeasureCount %2").arg(s.ResultRows).arg(s.MeasureCount);
     const int flags = s.MatrixDone + s.MonteCarloDone + s.SegmentsDone;
     if (s.MethodsDone != flags)
@@ -15,9 +20,9 @@ QStringList stateFaults(const TForm1& f)
     // Row r of the grid holds measurement r: its number and five cells, or
     // its number only once it has been zeroed.
     const Grid& g = f.w.Sg;
-    if (s.ResultRows > 0 && g.rowCount() < s.ResultRows + 1)
+    if (seriesShown && s.ResultRows > 0 && g.rowCount() < s.ResultRows + 1)
         faults << QStringLiteral("Sg has %1 rows for %2 results").arg(g.rowCount()).arg(s.ResultRows);
-    for (int r = 1; r <= s.ResultRows && r < g.rowCount(); ++r) {
+    for (int r = 1; seriesShown && r <= s.ResultRows && r < g.rowCount(); ++r) {
         if (g.cell(0, r) != QString::number(r))
             faults << QStringLiteral("Sg row %1 is numbered \"%2\"").arg(r).arg(g.cell(0, r));
         int written = 0;

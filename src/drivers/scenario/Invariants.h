@@ -1,7 +1,7 @@
 #pragma once
 // What must hold of the window between any two actions, whatever order of
-// clicks led there: the series never counts more rows than measurements,
-// every written row of the results grid is whole, the count of methods done
+// clicks led there: the series the results grid shows never counts more
+// rows than measurements, every row it shows is whole, the count of methods done
 // is the sum of the three flags, and roots always belong to the graphs on
 // the plane. A driver checks them after every action.
 #include <QStringList>

@@ -52,7 +52,7 @@ bool Runner::runFile(const QString& path)
     }
     // `during` lines with no line after them run at the end.
     while (!during_.empty() && form_ && !form_->closed())
-        runQueued();
+        runQueued(false);
     for (const Failure& f : takeDuringFailures()) {
         passed = false;
         std::printf("%s:%d: %s\n", qPrintable(path), f.number, qPrintable(f.text));
@@ -79,7 +79,7 @@ void Runner::open()
     // own start let nothing through.
     platform_->onPump = [this] {
         if (lineRunning_ && !during_.empty())
-            runQueued();
+            runQueued(true);
     };
 }
 
@@ -110,8 +110,9 @@ QString Runner::queueDuring(const ScriptLine& line)
     return QString();
 }
 
-void Runner::runQueued()
+void Runner::runQueued(bool inPump)
 {
+    ++(inPump ? ranInPump_ : ranAfter_);
     const Queued queued = during_.front();
     during_.pop_front();
     QString error;
@@ -151,7 +152,7 @@ QString Runner::runLine(const QString& text, int number)
     }
     // What no handler let through runs right after the line.
     while (!during_.empty() && !form_->closed())
-        runQueued();
+        runQueued(false);
     lineRunning_ = false;
     if (!failure.isEmpty())
         return failure;

@@ -48,6 +48,10 @@ public:
     // Told before a queued line runs inside a pump, with its text and how
     // deep it runs (1: inside a line of the file).
     std::function<void(const QString& line, int depth)> onNested;
+    // How many queued lines ran inside a pump, and how many after their
+    // line because nothing let events through.
+    int ranInPump() const { return ranInPump_; }
+    int ranAfter() const { return ranAfter_; }
 
     // On request, after every line: every caption on screen shows whole and
     // the commands of the strip lie apart. A fault fails the line where it
@@ -60,7 +64,7 @@ private:
     QString run(const ScriptLine& line);
     QString queueDuring(const ScriptLine& line);
     // Runs the oldest queued line, recording a failure against its number.
-    void runQueued();
+    void runQueued(bool inPump);
     QString action(const QString& cmd, const ScriptLine& line);
     QString check(const ScriptLine& line);
     Control* control(const QString& name, QString& failure) const;
@@ -83,6 +87,7 @@ private:
     std::deque<Queued> during_;
     std::vector<Failure> duringFailures_;
     int nesting_ = 0;
+    int ranInPump_ = 0, ranAfter_ = 0;
     bool lineRunning_ = false; // a line of the file (not a queued one) is running
     bool checkLayout_ = false;
     QStringList layoutFaults_; // those found after the last line
