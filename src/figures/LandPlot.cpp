@@ -320,6 +320,7 @@ void LandPlot::Image27MouseMove(int x)
 // uses: centred on the map.
 void LandPlot::Image27MouseUp()
 {
+    d.Replace();
     s.DragActive = false;
     w.Panel3.show();
     w.Label32.show();

@@ -1,7 +1,9 @@
 #include "Monkey.h"
 #include "Form.h"
+#include "scenario/Invariants.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
+#include "state/FigureKind.h"
 
 #include <QFile>
 #include <atomic>
@@ -57,6 +59,27 @@ bool underPointer(TForm1& f, Control& c, QPoint at)
     }
     QWidget* hit = f.window().childAt(c.widget()->mapTo(&f.window(), at));
     return hit && (hit == c.widget() || c.widget()->isAncestorOf(hit));
+}
+
+// The commands that let events through while they run (the plot, the
+// solvers, the fill, the counts of the figure between graphs, the methods,
+// the chord cover, the land plot's passes): a pupil waiting for them clicks
+// impatiently.
+bool isLongCommand(const QString& line)
+{
+    static const QStringList lines = {
+        "click Image26", "menu N9",       "click Label14", "click Label58", "click Label9",  "click Label28",
+        "click Label51", "click Label45", "click Label18", "click Label44", "click Label48", "click Label17",
+        "click Label32",
+    };
+    return lines.contains(line);
+}
+
+// What a line does to the mouse button: a click queued into its pumps would
+// come while the button is held.
+bool holdsTheButton(const QString& line)
+{
+    return line.startsWith(QLatin1String("press ")) || line.startsWith(QLatin1String("move "));
 }
 
 double now()
@@ -153,15 +176,56 @@ MonkeyResult Monkey::run()
     drag_ = {};
     roadStep_ = -1;
     roadPressed_ = nullptr;
+    auto fail = [&](const QString& line, const QString& what) {
+        result.failure = QStringLiteral("%1: %2").arg(line, what);
+        write(QStringLiteral("# failure: %1").arg(what));
+    };
     while (result.actions < options_.actions) {
-        const QString line = nextAction();
+        const long number = result.actions + 1;
+        QString line = nextAction();
+        if (options_.inject == MonkeyOptions::Fault::RejectedLine && number == options_.injectAt)
+            line = QStringLiteral("click NoSuchControl");
         for (const QString& note : notes_)
             write(QStringLiteral("# ") + note);
         notes_.clear();
+        // Clicks queued into this action's pumps, as the window is now; one
+        // of them may run inside the other's pumps.
+        const bool buttonDown = drag_.control || roadPressed_ || holdsTheButton(line) ||
+                                line.startsWith(QLatin1String("release "));
+        QStringList queued;
+        if (!buttonDown && chance(isLongCommand(line) ? 0.35 : options_.nestChance)) {
+            queued << nestedAction(line);
+            if (chance(0.3))
+                queued << nestedAction(line);
+            for (const QString& q : queued) {
+                const QString during = QStringLiteral("during ") + quoteText(QStringLiteral("try ") + quoteText(q));
+                write(during);
+                runner.runLine(during);
+                ++result.nestedActions;
+            }
+        }
+        const QString figureBefore = runner.form().s.FigureName;
+        const bool plotReachable = reachable(runner.form().w.Image26);
+        const bool inputBefore = typedInputCanFail();
+        const int inPumpBefore = runner.ranInPump(), afterBefore = runner.ranAfter();
         write(line);
-        watchdog.beginLine(result.actions + 1);
+        watchdog.beginLine(number);
         const double started = now();
-        const QString failure = runner.runLine(line);
+        QString failure = runner.runLine(line);
+        for (const auto& nestedFailure : runner.takeDuringFailures())
+            if (failure.isEmpty())
+                failure = QStringLiteral("a queued click: %1").arg(nestedFailure.text);
+        if (runner.ranInPump() > inPumpBefore || runner.ranAfter() > afterBefore) {
+            NestCount& n = nested_[line.section(' ', 0, 1)];
+            n.inPump += runner.ranInPump() - inPumpBefore;
+            n.after += runner.ranAfter() - afterBefore;
+        }
+        if (options_.inject == MonkeyOptions::Fault::ForeignBox && number == options_.injectAt)
+            runner.platform().errorBox(QStringLiteral("Range check error"));
+        if (options_.inject == MonkeyOptions::Fault::Hang && number == options_.injectAt)
+            runner.form().dispatch([this] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(options_.hangSeconds * 3 + 1));
+            });
         if (options_.slowSeconds > 0 && now() - started > options_.slowSeconds)
             std::fprintf(stderr, "monkey: seed %llu: action %ld took %.1f s: %s\n", (unsigned long long)options_.seed,
                          result.actions + 1, now() - started, qPrintable(line.left(120)));
@@ -179,7 +243,26 @@ MonkeyResult Monkey::run()
             break;
         }
         auto& boxes = runner.platform().boxes;
+        // A floating-point fault from a click order, not from typed input, is
+        // a failure; the one exception is the ratio of a count that found no
+        // base point or no base segment, which the window reports so.
+        const AppState& st = runner.form().s;
+        const QString lines = queued.join(' ') + ' ' + line;
+        const bool segments = lines.contains(QLatin1String("Label18")) || lines.contains(QLatin1String("Image8")) ||
+                              lines.contains(QLatin1String("Label48"));
+        // (The hidden check of a polygon divides by its count as well.)
+        const bool emptyCount = st.BasePoints == 0 || (segments && st.SegSumBase == 0) ||
+                                lines.contains(QLatin1String("Label49"));
+        const bool typedInput = inputBefore || typedInputCanFail() || emptyCount ||
+                                isKind(figureBefore, kind::Curves) != isKind(st.FigureName, kind::Curves);
         for (const auto& box : boxes) {
+            if (box.error && isFloatingPointFault(box.text) && !typedInput) {
+                result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
+                                     .arg(line, quoteText(box.text));
+                write(QStringLiteral("# failure: error box %1 where no typed input can raise it").arg(quoteText(box.text)));
+                write(QStringLiteral("expect noboxes"));
+                break;
+            }
             if (!isWindowMessage(box.error, box.text)) {
                 result.failure = QStringLiteral("%1: %2 box %3 is none of the window's messages")
                                      .arg(line, box.error ? "error" : "message", quoteText(box.text));
@@ -190,6 +273,7 @@ MonkeyResult Monkey::run()
             }
             write(QStringLiteral("expect %1 %2").arg(box.error ? "error" : "message", quoteText(box.text)));
         }
+        const bool hadBoxes = !boxes.empty();
         boxes.clear();
         if (!result.failure.isEmpty())
             break;
@@ -198,9 +282,30 @@ MonkeyResult Monkey::run()
             write(QStringLiteral("# failure: the window closed"));
             break;
         }
+        // A new plot on the picture forgets the roots of the graphs before;
+        // only a solver clicked while it ran may have found new ones. (A
+        // range refused on the error panel plots nothing.)
+        if (line == QLatin1String("click Image26") && plotReachable && !runner.form().w.Panel5.showing() &&
+            st.RootCount != 0 && !hadBoxes &&
+            !lines.contains(QLatin1String("Label14")) && !lines.contains(QLatin1String("Label58"))) {
+            fail(line, QStringLiteral("RootCount %1 after a new plot").arg(st.RootCount));
+            break;
+        }
+        if (const QStringList faults = stateFaults(runner.form()); !faults.isEmpty()) {
+            fail(line, QStringLiteral("the state does not hold: ") + faults.join(QStringLiteral("; ")));
+            break;
+        }
     }
     result.roadActions = roadActions_;
     result.stats = stats();
+    if (result.failure.isEmpty() && options_.requireDeepRoads) {
+        QStringList shallow;
+        for (const auto& [name, count] : roads_)
+            if (count.finished == 0)
+                shallow << name;
+        if (!shallow.isEmpty())
+            result.failure = QStringLiteral("roads that never reached their last step: ") + shallow.join(QStringLiteral(", "));
+    }
     roadMaker_.reset();
     runner.close();
     runner_ = nullptr;
@@ -334,6 +439,8 @@ QStringList Monkey::stats() const
     QStringList out;
     for (const QString& l : handlers_.lines())
         out << QStringLiteral("handler ") + l;
+    for (const auto& [where, count] : nested_)
+        out << QStringLiteral("nested %1 %2 %3").arg(QString(where).replace(' ', '-')).arg(count.inPump).arg(count.after);
     for (const auto& [name, count] : roads_) {
         QString kind = name;
         kind.replace(' ', '-');
@@ -471,4 +578,50 @@ QString Monkey::randomText()
         s += anyChars[pick(int(anyChars.size()))];
     }
     return s;
+}
+
+QString Monkey::nestedAction(const QString& next)
+{
+    TForm1& f = runner_->form();
+    if (isLongCommand(next) && chance(0.7)) {
+        // The impatient clicks: the command again, another figure, the pen,
+        // a knob, a page of help.
+        static const QStringList impatient = {
+            "click Label22", "click Image10", "click Image12", "click Image13", "click Image17", "click Image16",
+            "click Image20", "click Image24", "click Image9",  "click Image19", "click Image8",  "click Image27",
+            "menu N5",       "menu N3",       "click Label21", "cell Sg 1 1",
+        };
+        if (chance(0.25))
+            return next;
+        return impatient[pick(int(impatient.size()))];
+    }
+    QList<Control*> clickable;
+    for (Control* c : f.w.registry.all())
+        if (reachable(*c) && (c->onClick || c->onMouseDown || c->onMouseUp) && c->onForm() &&
+            underPointer(f, *c, QPoint(c->width() / 2, c->height() / 2)))
+            clickable << c;
+    QList<MenuItem*> items;
+    for (MenuItem* item : f.m.all())
+        if (item->action() && item->enabled() && !leavesTheProgram(item->name()) && !opensADialog(item->name()))
+            items << item;
+    if (!items.isEmpty() && (clickable.isEmpty() || chance(0.15)))
+        return QStringLiteral("menu %1").arg(items[pick(int(items.size()))]->name());
+    if (clickable.isEmpty())
+        return QStringLiteral("tick Timer1");
+    return QStringLiteral("click %1").arg(clickable[pick(int(clickable.size()))]->name());
+}
+
+bool Monkey::typedInputCanFail() const
+{
+    const TForm1& f = runner_->form();
+    if (!isKind(f.s.FigureName, kind::Curves))
+        return false;
+    const QStringList& sensible = RoadMaker::sensibleFormulas();
+    auto plain = [&](const QString& text) {
+        // as typed: the decimal comma and upper-case letters are the same formula
+        QString t = text.trimmed().toLower();
+        t.replace(',', '.');
+        return sensible.contains(t);
+    };
+    return !plain(f.w.Edit1.text()) || !plain(f.w.Edit2.text());
 }

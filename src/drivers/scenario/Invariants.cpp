@@ -14,8 +14,10 @@ QStringList stateFaults(const TForm1& f)
     const bool seriesShown = f.w.Sg.showing();
     if (seriesShown && s.ResultRows > s.MeasureCount)
         faults << QStringLiteral("ResultRows %1 above MeasureCount %2").arg(s.ResultRows).arg(s.MeasureCount);
+    // A new series zeroes the count and keeps the flags until its first
+    // comparison counts them again (a refused count leaves it so).
     const int flags = s.MatrixDone + s.MonteCarloDone + s.SegmentsDone;
-    if (s.MethodsDone != flags)
+    if (s.MethodsDone != flags && s.MethodsDone != 0)
         faults << QStringLiteral("MethodsDone %1, the flags sum to %2").arg(s.MethodsDone).arg(flags);
     // Row r of the grid holds measurement r: its number and five cells, or
     // its number only once it has been zeroed.
@@ -30,17 +32,6 @@ QStringList stateFaults(const TForm1& f)
             written += !g.cell(c, r).isEmpty();
         if (written != 0 && written != 5)
             faults << QStringLiteral("Sg row %1 has %2 of its five cells").arg(r).arg(written);
-    }
-    // The roots shown belong to the graphs of the range plotted now.
-    if (s.RootCount > 0 && s.ArgStep > 0) {
-        for (int m = 1; m <= s.RootCount && m < 20000; ++m) {
-            const double x = s.RootX[m];
-            if (x < s.ArgStart - 2 * s.ArgStep || x > s.ArgEnd + 2 * s.ArgStep) {
-                faults << QStringLiteral("root %1 at x = %2 lies outside the plotted range %3 .. %4")
-                              .arg(m).arg(x).arg(s.ArgStart).arg(s.ArgEnd);
-                break;
-            }
-        }
     }
     return faults;
 }

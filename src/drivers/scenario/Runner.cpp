@@ -1,6 +1,7 @@
 #include "Runner.h"
 #include "Form.h"
 #include "InputEvents.h"
+#include "Invariants.h"
 #include "WindowChecks.h"
 #include "state/FigureKind.h"
 #include "windows/AddedWindow.h"
@@ -25,6 +26,16 @@ bool toInt(const QString& s, int& v)
 }
 
 } // namespace
+
+bool missedItsControl(const QString& failure)
+{
+    static const char* const endings[] = {" is hidden", " is closed", " is disabled"};
+    for (const char* e : endings)
+        if (failure.endsWith(QLatin1String(e)))
+            return true;
+    return failure.contains(QLatin1String(" is stopped (tick")) || failure.contains(QLatin1String(" has no cell ")) ||
+           failure == QLatin1String("no control has the keyboard");
+}
 
 Runner::Runner() = default;
 Runner::~Runner() = default;
@@ -156,6 +167,9 @@ QString Runner::runLine(const QString& text, int number)
     lineRunning_ = false;
     if (!failure.isEmpty())
         return failure;
+    if (checkState_ && failure.isEmpty() && !form_->closed())
+        if (const QStringList faults = stateFaults(*form_); !faults.isEmpty())
+            failure = QStringLiteral("state: ") + faults.join(QStringLiteral("; "));
     if (!checkLayout_ || form_->closed())
         return failure;
     // Faults of the look are told where they appear, not again on every line
@@ -260,6 +274,23 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
     auto need = [&](int n) { return a.size() >= n; };
     QString failure;
 
+    if (cmd == QLatin1String("try")) {
+        // A click that may find its control gone: the random-use test
+        // queues its clicks as the window is before the command that takes
+        // them, and by the time they arrive the command may have hidden
+        // what they were meant for. Then the click meets nothing.
+        if (a.size() != 2 || !line.quoted.value(1))
+            return QStringLiteral("usage: try \"LINE\"");
+        QString error;
+        const auto inner = splitLine(a[1], line.number, error);
+        if (!inner)
+            return QStringLiteral("try: %1").arg(error);
+        if (inner->words.isEmpty() || inner->words[0] == QLatin1String("expect") ||
+            inner->words[0] == QLatin1String("during") || inner->words[0] == QLatin1String("try"))
+            return QStringLiteral("try takes an action line");
+        const QString failure = action(inner->words[0], *inner);
+        return missedItsControl(failure) ? QString() : failure;
+    }
     if (cmd == QLatin1String("tick")) {
         if (!need(2))
             return QStringLiteral("usage: tick T [N]");

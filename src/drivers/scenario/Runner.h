@@ -16,6 +16,10 @@ class TForm1;
 class Control;
 class SyntheticMouse;
 
+// Whether a line failed only because its control could not be reached
+// then (hidden, disabled, its window closed, its timer stopped).
+bool missedItsControl(const QString& failure);
+
 // Runs scenario files against a fresh window each, printing every failed
 // line as FILE:LINE: message.
 class Runner {
@@ -58,6 +62,9 @@ public:
     // appears.
     void setCheckLayout(bool on) { checkLayout_ = on; }
     ScriptPlatform& platform() const { return *platform_; }
+    // On request, after every line of the file: the state that must always
+    // hold (Invariants.h). A fault fails the line where it appears.
+    void setCheckState(bool on) { checkState_ = on; }
 
 private:
     // Runs one line; returns an empty text when it passed.
@@ -90,5 +97,6 @@ private:
     int ranInPump_ = 0, ranAfter_ = 0;
     bool lineRunning_ = false; // a line of the file (not a queued one) is running
     bool checkLayout_ = false;
+    bool checkState_ = false;
     QStringList layoutFaults_; // those found after the last line
 };
