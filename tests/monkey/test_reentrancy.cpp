@@ -303,6 +303,31 @@ INSTANTIATE_TEST_SUITE_P(LongCommands, Reentrancy, ::testing::Range(0, int(longC
                              return name;
                          });
 
+// A queued line that fails is told on its own `during` line, not on the
+// line it ran in; checks and queues are no clicks; `try` lets a click meet
+// nothing when its control has gone, and fails on anything else.
+TEST(During, FailuresAreToldOnTheirOwnLine)
+{
+    Runner runner;
+    runner.open();
+    EXPECT_EQ(runner.runLine(QStringLiteral("during \"click NoSuchControl\""), 3), QString());
+    EXPECT_EQ(runner.runLine(QStringLiteral("during \"try \\\"click Label51\\\"\""), 4), QString());
+    EXPECT_EQ(runner.runLine(QStringLiteral("during \"try \\\"click Nothing\\\"\""), 5), QString());
+    EXPECT_EQ(runner.runLine(QStringLiteral("tick Timer1"), 6), QString());
+    const auto failures = runner.takeDuringFailures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].number, 3);
+    EXPECT_EQ(failures[0].text, QStringLiteral("no control NoSuchControl"));
+    EXPECT_EQ(failures[1].number, 5);
+    EXPECT_EQ(failures[1].text, QStringLiteral("no control Nothing"));
+    // the tick lets nothing through: all three ran after it
+    EXPECT_EQ(runner.ranInPump(), 0);
+    EXPECT_EQ(runner.ranAfter(), 3);
+    for (const char* refused : {"during \"expect noboxes\"", "during \"during \\\"tick Timer1\\\"\"", "during tick"})
+        EXPECT_FALSE(runner.runLine(QString::fromUtf8(refused), 7).isEmpty()) << refused;
+    runner.close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
