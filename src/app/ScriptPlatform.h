@@ -1,6 +1,7 @@
 #pragma once
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -25,6 +26,8 @@ public:
     {
         if (onPump)
             onPump();
+        if (deliverPosted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     void timerChanged(Timer&) override {}
     bool repaintsScreen() const override { return false; }
@@ -40,6 +43,9 @@ public:
 
     // Runs at every PumpEvents of a handler (unset: nothing happens).
     std::function<void()> onPump;
+    // Whether PumpEvents also runs Qt's event loop, delivering the events a
+    // driver posted to the application as a person's clicks are delivered.
+    bool deliverPosted = false;
     std::deque<Box> boxes;
     // Answers for the dialogs to come: a path, or nothing for cancel.
     std::deque<std::optional<QString>> fileAnswers;

@@ -5,6 +5,7 @@
 #include "scenario/Script.h"
 #include "state/FigureKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <atomic>
 #include <chrono>
@@ -73,6 +74,13 @@ bool isLongCommand(const QString& line)
         "click Label32",
     };
     return lines.contains(line);
+}
+
+// A click of the mouse, which waits in the event queue like a person's.
+bool isMouseClick(const QString& line)
+{
+    return line.startsWith(QLatin1String("click ")) || line.startsWith(QLatin1String("rclick ")) ||
+           line.startsWith(QLatin1String("cell "));
 }
 
 // What a line does to the mouse button: a click queued into its pumps would
@@ -167,6 +175,7 @@ MonkeyResult Monkey::run()
 
     Runner runner;
     runner.setCheckLayout(options_.checkLayout);
+    runner.setPostEvents(options_.realLoop);
     runner_ = &runner;
     Watchdog watchdog(options_.hangSeconds, options_.seed);
     runner.open();
@@ -197,10 +206,15 @@ MonkeyResult Monkey::run()
             queued << nestedAction(line);
             if (chance(0.3))
                 queued << nestedAction(line);
+            // On the real loop only a click of the mouse can wait in the
+            // event queue; the menu and the timers run at once.
+            if (options_.realLoop)
+                queued.removeIf([](const QString& q) { return !isMouseClick(q); });
             for (const QString& q : queued) {
                 const QString during = QStringLiteral("during ") + quoteText(QStringLiteral("try ") + quoteText(q));
                 write(during);
-                runner.runLine(during);
+                if (!options_.realLoop)
+                    runner.runLine(during);
                 ++result.nestedActions;
             }
         }
@@ -211,7 +225,27 @@ MonkeyResult Monkey::run()
         write(line);
         watchdog.beginLine(number);
         const double started = now();
-        QString failure = runner.runLine(line);
+        QString failure;
+        if (options_.realLoop) {
+            // A mouse action is posted, and its queued clicks after it; any
+            // other action runs at once, so its queued clicks go first.
+            auto post = [&] {
+                for (const QString& q : queued)
+                    if (const QString f = runner.runLine(QStringLiteral("try ") + quoteText(q)); !f.isEmpty() && failure.isEmpty())
+                        failure = QStringLiteral("a queued click: %1").arg(f);
+            };
+            const bool posted = isMouseClick(line) || holdsTheButton(line) || line.startsWith(QLatin1String("release "));
+            if (!posted)
+                post();
+            if (const QString f = runner.runLine(line); !f.isEmpty())
+                failure = f;
+            if (posted)
+                post();
+            for (int i = 0; i < 3 && !runner.form().closed(); ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+        } else {
+            failure = runner.runLine(line);
+        }
         for (const auto& nestedFailure : runner.takeDuringFailures())
             if (failure.isEmpty())
                 failure = QStringLiteral("a queued click: %1").arg(nestedFailure.text);

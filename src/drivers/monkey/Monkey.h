@@ -49,7 +49,15 @@ struct MonkeyOptions {
     double roadChance = 0.06;   // after a random action, the chance that a road begins
     double detourChance = 0.08; // within a road, the chance of a random action before a step
     bool checkLayout = false;   // after every action: captions whole, the strip's commands apart
-    double nestChance = 0.1;    // the chance that an action is queued into the pumps of the next one
+    double nestChance = 0.1;
+    // Qt's own event loop delivers the actions: mouse actions are posted to
+    // the application, the clicks queued into an action are posted with it,
+    // and the handlers' PumpEvents run the loop, which delivers them as a
+    // person's clicks are delivered. The file writes them as `during` lines,
+    // which replay them at the same pumps; what the real loop delivers
+    // besides (the events a shown or hidden widget brings) the replay does
+    // not have, so such a file replays the run only as far as those agree.
+    bool realLoop = false;    // the chance that an action is queued into the pumps of the next one
     // Whether the run fails when a kind of road never reached its last step
     // (the roads have gone shallow).
     bool requireDeepRoads = false;

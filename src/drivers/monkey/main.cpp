@@ -1,5 +1,5 @@
 // monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] [--stats]
-//        [--roads CHANCE] [--check-layout] [--nest CHANCE] [--deep-roads] [--inject box|line|hang@N]
+//        [--roads CHANCE] [--check-layout] [--nest CHANCE] [--deep-roads] [--inject box|line|hang@N] [--real-loop]
 // The random-use test of the whole window (see Monkey.h). Prints one line
 // with the count of actions and the rate; exits 0 when the run passed, 1 on
 // a failure (the scenario file then holds the actions up to it), 3 when a
@@ -11,7 +11,8 @@
 // (replay with scenario-run --check-layout). --nest sets the chance that an
 // action is queued into the pumps of the next one (0: none); --deep-roads
 // fails a run in which a kind of road never reached its last step;
-// --inject makes the run meet a foreign error box, a line the runner
+// --real-loop lets Qt's event loop deliver the actions, posted to the
+// application (see MonkeyOptions::realLoop); --inject makes the run meet a foreign error box, a line the runner
 // rejects, or a hanging handler at action N (the tests of the judgement).
 #include "Headless.h"
 #include "Monkey.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
             options.checkLayout = true;
         else if (!std::strcmp(argv[i], "--nest") && more)
             options.nestChance = std::strtod(argv[++i], nullptr);
+        else if (!std::strcmp(argv[i], "--real-loop"))
+            options.realLoop = true;
         else if (!std::strcmp(argv[i], "--deep-roads"))
             options.requireDeepRoads = true;
         else if (!std::strcmp(argv[i], "--inject") && more) {
@@ -69,7 +72,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] "
                                  "[--stats] [--roads CHANCE] [--check-layout] [--nest CHANCE] [--deep-roads] "
-                                 "[--inject box|line|hang@N]\n");
+                                 "[--inject box|line|hang@N] [--real-loop]\n");
             return 2;
         }
     }

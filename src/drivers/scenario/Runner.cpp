@@ -86,6 +86,8 @@ void Runner::open()
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
     mouse_ = std::make_unique<SyntheticMouse>(&form_->screenWindow(), form_->screenScale());
+    mouse_->setPosting(postEvents_);
+    platform_->deliverPosted = postEvents_;
     // Queued lines wait for a line of the file: the pumps of the window's
     // own start let nothing through.
     platform_->onPump = [this] {
@@ -250,6 +252,7 @@ void Runner::sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button)
         auto& mouse = addedMice_[added->name()];
         if (!mouse)
             mouse = std::make_unique<SyntheticMouse>(&added->topLevel());
+        mouse->setPosting(postEvents_);
         const QPoint p = c->widget()->mapTo(&added->topLevel(), at);
         switch (kind) {
         case Press: mouse->press(p, button); break;

@@ -65,6 +65,10 @@ public:
     // On request, after every line of the file: the state that must always
     // hold (Invariants.h). A fault fails the line where it appears.
     void setCheckState(bool on) { checkState_ = on; }
+    // Mouse actions are posted to the application and delivered by Qt's
+    // event loop (the driver's or a handler's PumpEvents), as a person's
+    // clicks are; set before open().
+    void setPostEvents(bool on) { postEvents_ = on; }
 
 private:
     // Runs one line; returns an empty text when it passed.
@@ -98,5 +102,6 @@ private:
     bool lineRunning_ = false; // a line of the file (not a queued one) is running
     bool checkLayout_ = false;
     bool checkState_ = false;
+    bool postEvents_ = false;
     QStringList layoutFaults_; // those found after the last line
 };
