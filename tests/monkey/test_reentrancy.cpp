@@ -7,8 +7,8 @@
 //    the land plot) replaces what the command works on: the command stops
 //    at its next pump and the window is left as the click alone leaves it
 //    after the setup, without a row, a count or a cell of the stopped one;
-//  - a help page only reads: the command goes on as if the page had been
-//    opened after it;
+//  - a help page or a click on the comparison grid only reads: the command
+//    goes on as if the click had come after it;
 //  - the same command again: the second one measures, the first stops; the
 //    window is left as one run of the command leaves it;
 //  - a knob of the plane changes the spacing or the centre for the rows to
@@ -139,6 +139,7 @@ const std::vector<Click>& clicks()
         {"the picture", "click Image20", Expect::Replaced},
         {"the land plot", "click Image24", Expect::Replaced},
         {"a help page", "menu N5", Expect::Unchanged},
+        {"a grid click", "cell StringGrid1 0 1", Expect::Unchanged},
         {"the same command again", nullptr, Expect::Once},
         {"a knob", nullptr, Expect::Whole},
     };
