@@ -374,7 +374,9 @@ void TForm1::dispatch(const std::function<void()>& handler)
     } catch (const WindowClosed&) {
         // the window was closed while this handler pumped events
     } catch (const Superseded&) {
-        // a command run while this one pumped events replaced its figure
+        // A command run while this one pumped events replaced its figure.
+        // The notice to wait for this one's points or segments goes with it.
+        w.Label59.hide();
     } catch (const InputRefused&) {
         // the refusal is on screen already
     } catch (const std::exception& e) {
