@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -648,6 +649,16 @@ QString Monkey::nestedAction(const QString& next)
 bool Monkey::typedInputCanFail() const
 {
     const TForm1& f = runner_->form();
+    // A size or a count of sides far beyond a figure on the plane (the
+    // entry checks let such numbers through) can overflow the areas.
+    for (const Edit* e : {&f.w.LabeledEdit1, &f.w.LabeledEdit2, &f.w.LabeledEdit3}) {
+        QString t = e->text().trimmed();
+        t.replace(',', '.');
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (ok && std::fabs(v) > 1000)
+            return true;
+    }
     if (!isKind(f.s.FigureName, kind::Curves))
         return false;
     const QStringList& sensible = RoadMaker::sensibleFormulas();

@@ -104,8 +104,8 @@ private:
     // long command, else a random click or menu item.
     QString nestedAction(const QString& next);
     // Whether an error box of a floating-point fault can come from what the
-    // pupil typed: the figure between graphs with a formula that is not one
-    // of the sensible ones.
+    // pupil typed: a size far beyond the plane, or the figure between graphs
+    // with a formula that is not one of the sensible ones.
     bool typedInputCanFail() const;
     int pick(int n); // 0 .. n-1
     bool chance(double p);
