@@ -219,7 +219,6 @@ MonkeyResult Monkey::run()
                 ++result.nestedActions;
             }
         }
-        const QString figureBefore = runner.form().s.FigureName;
         const bool plotReachable = reachable(runner.form().w.Image26);
         const bool inputBefore = typedInputCanFail();
         const int inPumpBefore = runner.ranInPump(), afterBefore = runner.ranAfter();
@@ -266,8 +265,9 @@ MonkeyResult Monkey::run()
                          result.actions + 1, now() - started, qPrintable(line.left(120)));
         // Now and then the whole window is painted, as the screen would show
         // it; painting changes nothing else, so a replay without it is the
-        // same run. (The event loop is not run: the scenario runner runs none
-        // either, and queued events would make the replay differ.)
+        // same run. (The event loop is not run here: the scenario runner runs
+        // none either, and queued events would make the replay differ; on the
+        // real loop it ran above.)
         if (result.actions % 64 == 0 && !runner.form().closed())
             runner.form().screenWindow().grab();
         watchdog.endLine();
@@ -288,8 +288,7 @@ MonkeyResult Monkey::run()
         // (The hidden check of a polygon divides by its count as well.)
         const bool emptyCount = st.BasePoints == 0 || (segments && st.SegSumBase == 0) ||
                                 lines.contains(QLatin1String("Label49"));
-        const bool typedInput = inputBefore || typedInputCanFail() || emptyCount ||
-                                isKind(figureBefore, kind::Curves) != isKind(st.FigureName, kind::Curves);
+        const bool typedInput = inputBefore || typedInputCanFail() || emptyCount;
         for (const auto& box : boxes) {
             if (box.error && isFloatingPointFault(box.text) && !typedInput) {
                 result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
@@ -651,6 +650,8 @@ bool Monkey::typedInputCanFail() const
     const TForm1& f = runner_->form();
     // A size or a count of sides far beyond a figure on the plane (the
     // entry checks let such numbers through) can overflow the areas.
+    if (std::fabs(f.s.FigureSize) > 1000)
+        return true;
     for (const Edit* e : {&f.w.LabeledEdit1, &f.w.LabeledEdit2, &f.w.LabeledEdit3}) {
         QString t = e->text().trimmed();
         t.replace(',', '.');
