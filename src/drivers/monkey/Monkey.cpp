@@ -69,6 +69,11 @@ bool underPointer(TForm1& f, Control& c, QPoint at)
 // impatiently.
 bool isLongCommand(const QString& line)
 {
+    // a knob let go: the count of its new spacing
+    static const QStringList knobs = {"release Image9 ", "release Image19 ", "release Image8 ", "release Image27 "};
+    for (const QString& k : knobs)
+        if (line.startsWith(k))
+            return true;
     static const QStringList lines = {
         "click Image26", "menu N9",       "click Label14", "click Label58", "click Label9",  "click Label28",
         "click Label51", "click Label45", "click Label18", "click Label44", "click Label48", "click Label17",
@@ -199,9 +204,11 @@ MonkeyResult Monkey::run()
             write(QStringLiteral("# ") + note);
         notes_.clear();
         // Clicks queued into this action's pumps, as the window is now; one
-        // of them may run inside the other's pumps.
-        const bool buttonDown = drag_.control || roadPressed_ || holdsTheButton(line) ||
-                                line.startsWith(QLatin1String("release "));
+        // of them may run inside the other's pumps. None comes while the
+        // button is held (a knob's release, which counts as it lets the
+        // button up, takes them).
+        const bool buttonDown = (drag_.control && !line.startsWith(QLatin1String("release "))) ||
+                                (roadPressed_ && !line.startsWith(QLatin1String("release "))) || holdsTheButton(line);
         QStringList queued;
         if (!buttonDown && chance(isLongCommand(line) ? 0.35 : options_.nestChance)) {
             queued << nestedAction(line);
