@@ -18,7 +18,12 @@ public:
         bool question = false;
     };
     void messageBox(const QString& text) override { boxes.push_back({false, text}); }
-    void errorBox(const QString& text) override { boxes.push_back({true, text}); }
+    void errorBox(const QString& text) override
+    {
+        boxes.push_back({true, text});
+        if (onErrorBox)
+            onErrorBox();
+    }
     void pause(int) override {}
     // Nothing waits in an event queue; a driver that has queued a click for
     // the next moment a handler lets events through runs it here.
@@ -46,6 +51,9 @@ public:
     // Whether PumpEvents also runs Qt's event loop, delivering the events a
     // driver posted to the application as a person's clicks are delivered.
     bool deliverPosted = false;
+    // Told as an error box is recorded, while the handler that raised it
+    // still runs (a driver reads the state as it was then).
+    std::function<void()> onErrorBox;
     std::deque<Box> boxes;
     // Answers for the dialogs to come: a path, or nothing for cancel.
     std::deque<std::optional<QString>> fileAnswers;

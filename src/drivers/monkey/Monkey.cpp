@@ -187,6 +187,14 @@ MonkeyResult Monkey::run()
     runner.open();
     runner.form().handlerWatch = [&watchdog](bool running) { watchdog.handler(running); };
     handlers_.attach(runner.form());
+    // Whether each error box came while a count had found no base point (or
+    // a segment walk no base segment): the window reports that ratio so.
+    std::vector<bool> emptyCountAtBox;
+    runner.platform().onErrorBox = [&] {
+        const AppState& st = runner.form().s;
+        const QString caption = runner.form().w.Panel4.caption();
+        emptyCountAtBox.push_back(st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))));
+    };
     roadMaker_ = std::make_unique<RoadMaker>(runner.form(), rng_);
     drag_ = {};
     roadStep_ = -1;
@@ -290,14 +298,12 @@ MonkeyResult Monkey::run()
         // base point or no base segment, which the window reports so.
         const AppState& st = runner.form().s;
         const QString lines = queued.join(' ') + ' ' + line;
-        const bool segments = lines.contains(QLatin1String("Label18")) || lines.contains(QLatin1String("Image8")) ||
-                              lines.contains(QLatin1String("Label48"));
-        // (The hidden check of a polygon divides by its count as well.)
-        const bool emptyCount = st.BasePoints == 0 || (segments && st.SegSumBase == 0) ||
-                                lines.contains(QLatin1String("Label49"));
-        const bool typedInput = inputBefore || typedInputCanFail() || emptyCount;
+        const bool typedInput = inputBefore || typedInputCanFail();
+        std::size_t errorIndex = 0;
         for (const auto& box : boxes) {
-            if (box.error && isFloatingPointFault(box.text) && !typedInput) {
+            const bool emptyCount = box.error && errorIndex < emptyCountAtBox.size() && emptyCountAtBox[errorIndex];
+            errorIndex += box.error;
+            if (box.error && isFloatingPointFault(box.text) && !typedInput && !emptyCount) {
                 result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
                                      .arg(line, quoteText(box.text));
                 write(QStringLiteral("# failure: error box %1 where no typed input can raise it").arg(quoteText(box.text)));
@@ -316,6 +322,7 @@ MonkeyResult Monkey::run()
         }
         const bool hadBoxes = !boxes.empty();
         boxes.clear();
+        emptyCountAtBox.clear();
         if (!result.failure.isEmpty())
             break;
         if (runner.form().closed()) {
