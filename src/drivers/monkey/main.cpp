@@ -57,9 +57,9 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--deep-roads"))
             options.requireDeepRoads = true;
         else if (!std::strcmp(argv[i], "--inject") && more) {
-            const QString spec = QString::fromLocal8Bit(argv[++i]);
-            const QString kind = spec.section('@', 0, 0);
-            options.injectAt = spec.section('@', 1).toLong();
+            const QString fault = QString::fromLocal8Bit(argv[++i]);
+            const QString kind = fault.section('@', 0, 0);
+            options.injectAt = fault.section('@', 1).toLong();
             options.inject = kind == QLatin1String("box")    ? MonkeyOptions::Fault::ForeignBox
                              : kind == QLatin1String("line") ? MonkeyOptions::Fault::RejectedLine
                              : kind == QLatin1String("hang") ? MonkeyOptions::Fault::Hang
