@@ -84,12 +84,15 @@ void DrawingSurface::PumpEvents()
     }
     // A platform that keeps no screen (the scenarios, the tests) is given
     // every call, so that what it does there never depends on the clock.
+    const std::uint64_t before = generation_;
     if (now != lastPump_ || !f_.platform.repaintsScreen()) {
         lastPump_ = now;
         f_.platform.pumpEvents();
     }
     if (f_.closed())
         throw WindowClosed{};
+    if (generation_ != before)
+        throw Superseded{};
 }
 
 void DrawingSurface::Pause(int ms)

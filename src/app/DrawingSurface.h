@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 #include <functional>
 
 class TForm1;
@@ -60,11 +61,19 @@ public:
     void ErasePaint();
     // Process pending input during a long loop (at most once per step of a
     // millisecond clock); the screen follows at most about 60 times a second.
+    // A command that lets events through stops at the pump (Superseded)
+    // when a command run in between called Replace.
     void PumpEvents();
     void Pause(int ms);
+    // The figure, its tabulated arrays, the fill limits or the base are
+    // being replaced by the running command: every command suspended in
+    // PumpEvents beneath it stops when its pump returns. In a plain order
+    // of clicks, with nothing suspended, it changes nothing.
+    void Replace() { ++generation_; }
 
 private:
     TForm1& f_;
     qint64 lastScreen_ = 0;
     qint64 lastPump_ = -1;
+    std::uint64_t generation_ = 0;
 };

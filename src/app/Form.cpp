@@ -376,6 +376,13 @@ void TForm1::dispatch(const std::function<void()>& handler)
         handler();
     } catch (const WindowClosed&) {
         // the window was closed while this handler pumped events
+    } catch (const Superseded&) {
+        // A command run while this one pumped events replaced its figure.
+        // The notice to wait for this one's points or segments goes with it,
+        // and so does a knob's drag it began: the release that follows finds
+        // no measurement of its own to record.
+        w.Label59.hide();
+        s.DragActive = false;
     } catch (const InputRefused&) {
         // the refusal is on screen already
     } catch (const std::exception& e) {

@@ -13,6 +13,10 @@ void SyntheticMouse::send(QEvent::Type type, QPoint windowPos, Qt::MouseButton b
         return;
     const QPointF local = QPointF(windowPos) * scale_;
     const QPointF global(window_->mapToGlobal(local));
+    if (post_) {
+        QCoreApplication::postEvent(handle, new QMouseEvent(type, local, local, global, b, held_, Qt::NoModifier));
+        return;
+    }
     QMouseEvent e(type, local, local, global, b, held_, Qt::NoModifier);
     QApplication::sendEvent(handle, &e);
 }

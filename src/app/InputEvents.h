@@ -20,6 +20,9 @@ public:
     void press(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton);
     void move(QPoint windowPos);
     void release(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton);
+    // Whether the events are posted to the application, for its event loop
+    // to deliver, rather than delivered at once.
+    void setPosting(bool on) { post_ = on; }
     void click(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton)
     {
         press(windowPos, b);
@@ -31,6 +34,7 @@ private:
     QWidget* window_;
     double scale_;
     Qt::MouseButtons held_;
+    bool post_ = false;
 };
 
 // One key to a widget: key down with its character, then key up.

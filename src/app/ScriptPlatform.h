@@ -1,9 +1,11 @@
 #pragma once
 #include "Platform.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // The platform of a scenario: boxes are recorded and answered at once,
 // pauses are skipped, timers tick only when the scenario says so, and file,
@@ -16,9 +18,22 @@ public:
         bool question = false;
     };
     void messageBox(const QString& text) override { boxes.push_back({false, text}); }
-    void errorBox(const QString& text) override { boxes.push_back({true, text}); }
+    void errorBox(const QString& text) override
+    {
+        boxes.push_back({true, text});
+        if (onErrorBox)
+            onErrorBox();
+    }
     void pause(int) override {}
-    void pumpEvents() override {}
+    // Nothing waits in an event queue; a driver that has queued a click for
+    // the next moment a handler lets events through runs it here.
+    void pumpEvents() override
+    {
+        if (onPump)
+            onPump();
+        if (deliverPosted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     void timerChanged(Timer&) override {}
     bool repaintsScreen() const override { return false; }
     // A question is recorded with the boxes and takes the next queued
@@ -31,6 +46,14 @@ public:
     // print the page into that file as PDF.
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
+    // Runs at every PumpEvents of a handler (unset: nothing happens).
+    std::function<void()> onPump;
+    // Whether PumpEvents also runs Qt's event loop, delivering the events a
+    // driver posted to the application as a person's clicks are delivered.
+    bool deliverPosted = false;
+    // Told as an error box is recorded, while the handler that raised it
+    // still runs (a driver reads the state as it was then).
+    std::function<void()> onErrorBox;
     std::deque<Box> boxes;
     // Answers for the dialogs to come: a path, or nothing for cancel.
     std::deque<std::optional<QString>> fileAnswers;

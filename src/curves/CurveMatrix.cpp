@@ -1,5 +1,6 @@
 // The point-matrix measurement of the filled figure, its readouts, and the
 // hidden check that counts a polygon.
+#include "state/Errors.h"
 #include "Curves.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
@@ -66,6 +67,7 @@ void Curves::CurveFigureSteps()
 
 void Curves::Label28Click()
 {
+    d.Replace();
     // A new series starts with this measurement, as with the point-matrix
     // command; the thin list of the results panel is shown empty.
     f.measure->StartMeasurement();
@@ -77,6 +79,8 @@ void Curves::Label28Click()
     try {
         CurveFigureSteps();
         ShowMatrixResults();
+    } catch (const Superseded&) {
+        throw; // what it would undo belongs to the later command
     } catch (...) {
         // A failed count ends the wait as well.
         w.Label59.hide();

@@ -118,6 +118,7 @@ void Curves::RefuseRegionOffPlane()
 
 void Curves::Label9Click()
 {
+    d.Replace();
     // Everything is read and checked before anything changes.
     const double start = StrToFloat(w.Edit3.text());
     const double end = StrToFloat(w.Edit4.text());

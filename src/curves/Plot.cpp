@@ -199,6 +199,7 @@ int Curves::SearchRoots(const OwnValues& own)
 
 void Curves::N9Click()
 {
+    d.Replace();
     m.N9.setEnabled(false);
     f.figures->RecomputePlaneCentre();
     w.Label132.setEnabled(true);
@@ -249,6 +250,7 @@ void Curves::N9Click()
 
 void Curves::Image26Click()
 {
+    d.Replace();
     f.figures->RecomputePlaneCentre();
     w.Panel7.setEnabled(true);
     s.FigureName = QString::fromUtf8(kind::Curves);

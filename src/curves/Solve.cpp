@@ -38,6 +38,7 @@ void Curves::DrawRootDots()
 
 void Curves::Label14Click()
 {
+    d.Replace();
     w.Label58.show();
     const OwnValues own = PlotForSolving(false);
     // The point-matrix measurement hides "+" so that no dots land on the
@@ -83,6 +84,7 @@ void Curves::Label14Click()
 // redraw: x from the column, y from the row.
 void Curves::Label58Click()
 {
+    d.Replace();
     PlotForSolving(false);
     for (Control* c : std::initializer_list<Control*>{&w.Panel9, &w.Panel15, &w.Label41, &w.Panel14, &w.Image26,
                                                       &w.Edit5, &w.Edit6, &w.ListBox4})

@@ -174,6 +174,7 @@ void Entry::Label132Click()
 
 void Entry::Label22Click()
 {
+    d.Replace();
     // A clean plane, as a figure choice leaves it.
     d.ClearPlanePicture();
     w.Image6.hide();

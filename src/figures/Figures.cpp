@@ -84,6 +84,7 @@ void Figures::Image18Click() { PaletteClick(kind::SquareInCircle, 12); }
 
 void Figures::PaletteClick(const char* name, int field)
 {
+    d.Replace();
     const QString kindName = QString::fromUtf8(name);
     const bool square = isKind(kindName, kind::Square);
     const bool circle = isKind(kindName, kind::Circle);
@@ -315,6 +316,7 @@ void Figures::Image14MouseDown() { w.LabeledEdit3.setText(QStringLiteral("0")); 
 
 void Figures::Image14Click()
 {
+    d.Replace();
     s.ActiveField = 13;
     w.Label132.setEnabled(false);
     t.Timer3.stop();

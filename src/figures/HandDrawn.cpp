@@ -72,6 +72,7 @@ bool HandDrawn::drawing() const { return isKind(s.FigureName, kind::HandDrawn); 
 // nothing left over from the figure before.
 void HandDrawn::Image16Click()
 {
+    d.Replace();
     d.ClearPlanePicture();
     d.RepaintArea(w.Image6);
 

@@ -88,6 +88,7 @@ LandPlot::LandPlot(TForm1& form) : Subsystem(form)
 
 void LandPlot::Image24Click()
 {
+    d.Replace();
     d.ClearPlanePicture();
     // The plane is no drawing board for the map, and a base left sliding by
     // the figure before stops.
@@ -222,6 +223,7 @@ void LandPlot::ShowBaseCount()
 
 void LandPlot::Label17Click()
 {
+    d.Replace();
     OpenMeasurement();
     w.Uchastok.show();
     SetBase();
@@ -247,6 +249,7 @@ void LandPlot::Label17Click()
 
 void LandPlot::Label32Click()
 {
+    d.Replace();
     // From here on the lattice is centred on the map.
     CentreOnMap();
     for (Control* c : std::initializer_list<Control*>{&w.Image8, &w.Image19, &w.Label32})
@@ -317,6 +320,7 @@ void LandPlot::Image27MouseMove(int x)
 // uses: centred on the map.
 void LandPlot::Image27MouseUp()
 {
+    d.Replace();
     s.DragActive = false;
     w.Panel3.show();
     w.Label32.show();

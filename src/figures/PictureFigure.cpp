@@ -25,6 +25,7 @@ void PictureFigure::PrepareCount()
 
 void PictureFigure::Image20Click()
 {
+    d.Replace();
     d.ClearPlanePicture();
     d.RepaintArea(w.Image6);
     f.figures->RecomputePlaneCentre();

@@ -42,6 +42,7 @@ ChordCover::ChordCover(TForm1& form) : Subsystem(form)
 // "Покрыть круг отрезками" / "Покрыть эллипс отрезками".
 void ChordCover::Label44Click()
 {
+    d.Replace();
     w.Label44.hide();
     f.figures->RecomputePlaneCentre();
     t.Timer3.stop();
@@ -131,6 +132,7 @@ void ChordCover::Label44Click()
 // bounding box's height beside the figure's, and the area from the sums.
 void ChordCover::Label48Click()
 {
+    d.Replace();
     w.Label48.hide();
     w.Panel4.show();
     w.Panel8.hide();

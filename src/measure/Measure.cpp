@@ -1,5 +1,6 @@
 #include "Measure.h"
 #include "MatrixPass.h"
+#include "state/Errors.h"
 #include "PointSlider.h"
 #include "Readouts.h"
 #include "Results.h"
@@ -60,10 +61,13 @@ void Measure::Label51MouseDown() { w.Label59.show(); }
 
 void Measure::Label51Click()
 {
+    d.Replace();
     w.Label51.hide();
     StartMeasurement();
     try {
         Measurement();
+    } catch (const Superseded&) {
+        throw; // what it would undo belongs to the later command
     } catch (...) {
         // A failed count ends the wait as well.
         w.Label59.hide();

@@ -1,4 +1,5 @@
 #include "MonteCarlo.h"
+#include "state/Errors.h"
 #include "Knob.h"
 #include "Readouts.h"
 #include "Results.h"
@@ -97,6 +98,7 @@ bool MonteCarlo::LimitsAccepted()
 // counted with 6100 points over the base and the figure painted again.
 void MonteCarlo::Label45Click()
 {
+    d.Replace();
     // The limits are read here for the fill lines: ones the tabulation
     // cannot serve are refused before anything changes.
     if (!LimitsAccepted())
@@ -235,6 +237,8 @@ void MonteCarlo::Image19MouseUp()
         ShowReadouts(s.AreaAlt, KnobBaseCount);
         w.Panel4.setCaption(Results::methodCaption(Results::Method::MonteCarlo));
         results.AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea, 6);
+    } catch (const Superseded&) {
+        throw; // what it would undo belongs to the later command
     } catch (...) {
         // A failed count is no measurement: no row, the series as it was.
         w.Label59.hide();

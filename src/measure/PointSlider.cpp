@@ -1,4 +1,5 @@
 #include "PointSlider.h"
+#include "state/Errors.h"
 #include "Knob.h"
 #include "Measure.h"
 #include "Readouts.h"
@@ -89,6 +90,8 @@ void PointSlider::Image9MouseUp()
     bool prepared = false;
     try {
         prepared = PrepareFigure();
+    } catch (const Superseded&) {
+        throw; // what it would undo belongs to the later command
     } catch (...) {
         // Limits that are no numbers, a formula that fails at a random point.
         giveBack();
@@ -111,6 +114,8 @@ void PointSlider::Image9MouseUp()
         s.AreaAlt = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
         ShowReadouts();
         f.results->AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea);
+    } catch (const Superseded&) {
+        throw; // what it would undo belongs to the later command
     } catch (...) {
         // A failed count is no measurement: the rows keep matching the
         // measurements.

@@ -80,6 +80,18 @@ void Results::StartSeries()
 
 void Results::OpenMeasurement(Columns columns)
 {
+    // The first measurement after a new figure ended the series (which
+    // zeroes the count of measurements, not the grid's rows): the rows of
+    // the earlier figure go, so that row k shows measurement k of this one
+    // and no row of another figure stands beside it.
+    if (s.MeasureCount == 0 && s.ResultRows > 0) {
+        s.ResultRows = 0;
+        s.ResultIndex = 0;
+        s.ResultFlag = 0;
+        s.ZeroedRows = 0;
+        w.Sg.setRowCount(1);
+        w.Sg.setHeight(57);
+    }
     GrowGrid(columns);
     s.AreaSum = 0;
     s.MeasureCount += 1;

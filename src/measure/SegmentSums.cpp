@@ -1,4 +1,5 @@
 #include "SegmentSums.h"
+#include "state/Errors.h"
 #include "Knob.h"
 #include "Readouts.h"
 #include "Results.h"
@@ -97,6 +98,7 @@ void SegmentSums::SegmentPair(std::int64_t p, const Texts& texts)
 // plane cleared of everything but the graphs' base picture.
 void SegmentSums::Label18Click()
 {
+    d.Replace();
     // The limits are read for the walk: ones the tabulation cannot serve are
     // refused before anything changes.
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
@@ -154,6 +156,8 @@ void SegmentSums::Label18Click()
         }
         // No base segment of any length: the ratio is undefined.
         s.AreaBySegments = Checked(Divide(s.SegSumFigure, s.SegSumBase) * s.RegionWidth * s.RegionHeight);
+    } catch (const Superseded&) {
+        throw; // what it would undo belongs to the later command
     } catch (...) {
         w.Label59.hide();
         throw;
@@ -266,6 +270,8 @@ void SegmentSums::Image8MouseUp()
         for (Control* c : std::initializer_list<Control*>{&w.Label2, &w.Label36, &w.Label1, &w.Label55, &w.Label37})
             c->show();
         results.AddSegmentRow(db, df, s.BaseArea);
+    } catch (const Superseded&) {
+        throw; // what it would undo belongs to the later command
     } catch (...) {
         // A failed measurement is no measurement: no row, the series as it was.
         w.Label59.hide();

@@ -27,6 +27,15 @@ inline const char* const NotAnInteger = "'%1' is not a valid integer value";
 // dispatcher swallows it silently.
 struct WindowClosed {};
 
+// A command suspended in PumpEvents whose figure, arrays, limits or base a
+// command run in between has replaced stops where it is, at that pump: what
+// it would paint, count or write from then on would mix two figures. The
+// dispatcher swallows it silently; the window stays as the later command
+// left it. Clean-up code that undoes a step of the stopped command (giving
+// a measurement back, hiding a wait notice) must let it pass, since the
+// state it would undo is no longer the stopped command's.
+struct Superseded {};
+
 // A refusal already shown to the user (on the error panel or in a message
 // box) ends the running handler, including a handler that called the one
 // that refused; the dispatcher swallows it silently.

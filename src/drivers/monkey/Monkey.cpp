@@ -1,10 +1,14 @@
 #include "Monkey.h"
 #include "Form.h"
+#include "scenario/Invariants.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
+#include "state/FigureKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +61,39 @@ bool underPointer(TForm1& f, Control& c, QPoint at)
     }
     QWidget* hit = f.window().childAt(c.widget()->mapTo(&f.window(), at));
     return hit && (hit == c.widget() || c.widget()->isAncestorOf(hit));
+}
+
+// The commands that let events through while they run (the plot, the
+// solvers, the fill, the counts of the figure between graphs, the methods,
+// the chord cover, the land plot's passes): a pupil waiting for them clicks
+// impatiently.
+bool isLongCommand(const QString& line)
+{
+    // a knob let go: the count of its new spacing
+    static const QStringList knobs = {"release Image9 ", "release Image19 ", "release Image8 ", "release Image27 "};
+    for (const QString& k : knobs)
+        if (line.startsWith(k))
+            return true;
+    static const QStringList lines = {
+        "click Image26", "menu N9",       "click Label14", "click Label58", "click Label9",  "click Label28",
+        "click Label51", "click Label45", "click Label18", "click Label44", "click Label48", "click Label17",
+        "click Label32",
+    };
+    return lines.contains(line);
+}
+
+// A click of the mouse, which waits in the event queue like a person's.
+bool isMouseClick(const QString& line)
+{
+    return line.startsWith(QLatin1String("click ")) || line.startsWith(QLatin1String("rclick ")) ||
+           line.startsWith(QLatin1String("cell "));
+}
+
+// What a line does to the mouse button: a click queued into its pumps would
+// come while the button is held.
+bool holdsTheButton(const QString& line)
+{
+    return line.startsWith(QLatin1String("press ")) || line.startsWith(QLatin1String("move "));
 }
 
 double now()
@@ -144,31 +181,108 @@ MonkeyResult Monkey::run()
 
     Runner runner;
     runner.setCheckLayout(options_.checkLayout);
+    runner.setPostEvents(options_.realLoop);
     runner_ = &runner;
     Watchdog watchdog(options_.hangSeconds, options_.seed);
     runner.open();
     runner.form().handlerWatch = [&watchdog](bool running) { watchdog.handler(running); };
     handlers_.attach(runner.form());
+    // Whether each error box came while a count had found no base point (or
+    // a segment walk no base segment): the window reports that ratio so.
+    std::vector<bool> emptyCountAtBox;
+    runner.platform().onErrorBox = [&] {
+        const AppState& st = runner.form().s;
+        const QString caption = runner.form().w.Panel4.caption();
+        emptyCountAtBox.push_back(st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))));
+    };
     roadMaker_ = std::make_unique<RoadMaker>(runner.form(), rng_);
     drag_ = {};
     roadStep_ = -1;
     roadPressed_ = nullptr;
+    auto fail = [&](const QString& line, const QString& what) {
+        result.failure = QStringLiteral("%1: %2").arg(line, what);
+        write(QStringLiteral("# failure: %1").arg(what));
+    };
     while (result.actions < options_.actions) {
-        const QString line = nextAction();
+        const long number = result.actions + 1;
+        QString line = nextAction();
+        if (options_.inject == MonkeyOptions::Fault::RejectedLine && number == options_.injectAt)
+            line = QStringLiteral("click NoSuchControl");
         for (const QString& note : notes_)
             write(QStringLiteral("# ") + note);
         notes_.clear();
+        // Clicks queued into this action's pumps, as the window is now; one
+        // of them may run inside the other's pumps. None comes while the
+        // button is held (a knob's release, which counts as it lets the
+        // button up, takes them).
+        const bool buttonDown = (drag_.control && !line.startsWith(QLatin1String("release "))) ||
+                                (roadPressed_ && !line.startsWith(QLatin1String("release "))) || holdsTheButton(line);
+        QStringList queued;
+        if (!buttonDown && chance(isLongCommand(line) ? 0.35 : options_.nestChance)) {
+            queued << nestedAction(line);
+            if (chance(0.3))
+                queued << nestedAction(line);
+            // On the real loop only a click of the mouse can wait in the
+            // event queue; the menu and the timers run at once.
+            if (options_.realLoop)
+                queued.removeIf([](const QString& q) { return !isMouseClick(q); });
+            for (const QString& q : queued) {
+                const QString during = QStringLiteral("during ") + quoteText(QStringLiteral("try ") + quoteText(q));
+                write(during);
+                if (!options_.realLoop)
+                    runner.runLine(during);
+                ++result.nestedActions;
+            }
+        }
+        const bool plotReachable = reachable(runner.form().w.Image26);
+        const bool inputBefore = typedInputCanFail();
+        const int inPumpBefore = runner.ranInPump(), afterBefore = runner.ranAfter();
         write(line);
-        watchdog.beginLine(result.actions + 1);
+        watchdog.beginLine(number);
         const double started = now();
-        const QString failure = runner.runLine(line);
+        QString failure;
+        if (options_.realLoop) {
+            // A mouse action is posted, and its queued clicks after it; any
+            // other action runs at once, so its queued clicks go first.
+            auto post = [&] {
+                for (const QString& q : queued)
+                    if (const QString f = runner.runLine(QStringLiteral("try ") + quoteText(q)); !f.isEmpty() && failure.isEmpty())
+                        failure = QStringLiteral("a queued click: %1").arg(f);
+            };
+            const bool posted = isMouseClick(line) || holdsTheButton(line) || line.startsWith(QLatin1String("release "));
+            if (!posted)
+                post();
+            if (const QString f = runner.runLine(line); !f.isEmpty())
+                failure = f;
+            if (posted)
+                post();
+            for (int i = 0; i < 3 && !runner.form().closed(); ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+        } else {
+            failure = runner.runLine(line);
+        }
+        for (const auto& nestedFailure : runner.takeDuringFailures())
+            if (failure.isEmpty())
+                failure = QStringLiteral("a queued click: %1").arg(nestedFailure.text);
+        if (runner.ranInPump() > inPumpBefore || runner.ranAfter() > afterBefore) {
+            NestCount& n = nested_[line.section(' ', 0, 1)];
+            n.inPump += runner.ranInPump() - inPumpBefore;
+            n.after += runner.ranAfter() - afterBefore;
+        }
+        if (options_.inject == MonkeyOptions::Fault::ForeignBox && number == options_.injectAt)
+            runner.platform().errorBox(QStringLiteral("Range check error"));
+        if (options_.inject == MonkeyOptions::Fault::Hang && number == options_.injectAt)
+            runner.form().dispatch([this] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(options_.hangSeconds * 3 + 1));
+            });
         if (options_.slowSeconds > 0 && now() - started > options_.slowSeconds)
             std::fprintf(stderr, "monkey: seed %llu: action %ld took %.1f s: %s\n", (unsigned long long)options_.seed,
                          result.actions + 1, now() - started, qPrintable(line.left(120)));
         // Now and then the whole window is painted, as the screen would show
         // it; painting changes nothing else, so a replay without it is the
-        // same run. (The event loop is not run: the scenario runner runs none
-        // either, and queued events would make the replay differ.)
+        // same run. (The event loop is not run here: the scenario runner runs
+        // none either, and queued events would make the replay differ; on the
+        // real loop it ran above.)
         if (result.actions % 64 == 0 && !runner.form().closed())
             runner.form().screenWindow().grab();
         watchdog.endLine();
@@ -179,7 +293,23 @@ MonkeyResult Monkey::run()
             break;
         }
         auto& boxes = runner.platform().boxes;
+        // A floating-point fault from a click order, not from typed input, is
+        // a failure; the one exception is the ratio of a count that found no
+        // base point or no base segment, which the window reports so.
+        const AppState& st = runner.form().s;
+        const QString lines = queued.join(' ') + ' ' + line;
+        const bool typedInput = inputBefore || typedInputCanFail();
+        std::size_t errorIndex = 0;
         for (const auto& box : boxes) {
+            const bool emptyCount = box.error && errorIndex < emptyCountAtBox.size() && emptyCountAtBox[errorIndex];
+            errorIndex += box.error;
+            if (box.error && isFloatingPointFault(box.text) && !typedInput && !emptyCount) {
+                result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
+                                     .arg(line, quoteText(box.text));
+                write(QStringLiteral("# failure: error box %1 where no typed input can raise it").arg(quoteText(box.text)));
+                write(QStringLiteral("expect noboxes"));
+                break;
+            }
             if (!isWindowMessage(box.error, box.text)) {
                 result.failure = QStringLiteral("%1: %2 box %3 is none of the window's messages")
                                      .arg(line, box.error ? "error" : "message", quoteText(box.text));
@@ -190,7 +320,9 @@ MonkeyResult Monkey::run()
             }
             write(QStringLiteral("expect %1 %2").arg(box.error ? "error" : "message", quoteText(box.text)));
         }
+        const bool hadBoxes = !boxes.empty();
         boxes.clear();
+        emptyCountAtBox.clear();
         if (!result.failure.isEmpty())
             break;
         if (runner.form().closed()) {
@@ -198,9 +330,30 @@ MonkeyResult Monkey::run()
             write(QStringLiteral("# failure: the window closed"));
             break;
         }
+        // A new plot on the picture forgets the roots of the graphs before;
+        // only a solver clicked while it ran may have found new ones. (A
+        // range refused on the error panel plots nothing.)
+        if (line == QLatin1String("click Image26") && plotReachable && !runner.form().w.Panel5.showing() &&
+            st.RootCount != 0 && !hadBoxes &&
+            !lines.contains(QLatin1String("Label14")) && !lines.contains(QLatin1String("Label58"))) {
+            fail(line, QStringLiteral("RootCount %1 after a new plot").arg(st.RootCount));
+            break;
+        }
+        if (const QStringList faults = stateFaults(runner.form()); !faults.isEmpty()) {
+            fail(line, QStringLiteral("the state does not hold: ") + faults.join(QStringLiteral("; ")));
+            break;
+        }
     }
     result.roadActions = roadActions_;
     result.stats = stats();
+    if (result.failure.isEmpty() && options_.requireDeepRoads) {
+        QStringList shallow;
+        for (const auto& [name, count] : roads_)
+            if (count.finished == 0)
+                shallow << name;
+        if (!shallow.isEmpty())
+            result.failure = QStringLiteral("roads that never reached their last step: ") + shallow.join(QStringLiteral(", "));
+    }
     roadMaker_.reset();
     runner.close();
     runner_ = nullptr;
@@ -334,6 +487,8 @@ QStringList Monkey::stats() const
     QStringList out;
     for (const QString& l : handlers_.lines())
         out << QStringLiteral("handler ") + l;
+    for (const auto& [where, count] : nested_)
+        out << QStringLiteral("nested %1 %2 %3").arg(QString(where).replace(' ', '-')).arg(count.inPump).arg(count.after);
     for (const auto& [name, count] : roads_) {
         QString kind = name;
         kind.replace(' ', '-');
@@ -471,4 +626,62 @@ QString Monkey::randomText()
         s += anyChars[pick(int(anyChars.size()))];
     }
     return s;
+}
+
+QString Monkey::nestedAction(const QString& next)
+{
+    TForm1& f = runner_->form();
+    if (isLongCommand(next) && chance(0.7)) {
+        // The impatient clicks: the command again, another figure, the pen,
+        // a knob, a page of help.
+        static const QStringList impatient = {
+            "click Label22", "click Image10", "click Image12", "click Image13", "click Image17", "click Image16",
+            "click Image20", "click Image24", "click Image9",  "click Image19", "click Image8",  "click Image27",
+            "menu N5",       "menu N3",       "click Label21", "cell Sg 1 1",
+        };
+        if (chance(0.25))
+            return next;
+        return impatient[pick(int(impatient.size()))];
+    }
+    QList<Control*> clickable;
+    for (Control* c : f.w.registry.all())
+        if (reachable(*c) && (c->onClick || c->onMouseDown || c->onMouseUp) && c->onForm() &&
+            underPointer(f, *c, QPoint(c->width() / 2, c->height() / 2)))
+            clickable << c;
+    QList<MenuItem*> items;
+    for (MenuItem* item : f.m.all())
+        if (item->action() && item->enabled() && !leavesTheProgram(item->name()) && !opensADialog(item->name()))
+            items << item;
+    if (!items.isEmpty() && (clickable.isEmpty() || chance(0.15)))
+        return QStringLiteral("menu %1").arg(items[pick(int(items.size()))]->name());
+    if (clickable.isEmpty())
+        return QStringLiteral("tick Timer1");
+    return QStringLiteral("click %1").arg(clickable[pick(int(clickable.size()))]->name());
+}
+
+bool Monkey::typedInputCanFail() const
+{
+    const TForm1& f = runner_->form();
+    // A size or a count of sides far beyond a figure on the plane (the
+    // entry checks let such numbers through) can overflow the areas.
+    if (std::fabs(f.s.FigureSize) > 1000)
+        return true;
+    for (const Edit* e : {&f.w.LabeledEdit1, &f.w.LabeledEdit2, &f.w.LabeledEdit3}) {
+        QString t = e->text().trimmed();
+        t.replace(',', '.');
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (ok && std::fabs(v) > 1000)
+            return true;
+    }
+    if (!isKind(f.s.FigureName, kind::Curves))
+        return false;
+    const QStringList& sensible = RoadMaker::sensibleFormulas();
+    auto plain = [&](const QString& text) {
+        // as typed: the decimal comma and upper-case letters are the same formula
+        QString t = text.trimmed().toLower();
+        t.replace(',', '.');
+        return sensible.contains(t);
+    };
+    return !plain(f.w.Edit1.text()) || !plain(f.w.Edit2.text());
 }

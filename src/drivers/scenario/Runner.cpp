@@ -1,6 +1,7 @@
 #include "Runner.h"
 #include "Form.h"
 #include "InputEvents.h"
+#include "Invariants.h"
 #include "WindowChecks.h"
 #include "state/FigureKind.h"
 #include "windows/AddedWindow.h"
@@ -26,6 +27,16 @@ bool toInt(const QString& s, int& v)
 
 } // namespace
 
+bool missedItsControl(const QString& failure)
+{
+    static const char* const endings[] = {" is hidden", " is closed", " is disabled"};
+    for (const char* e : endings)
+        if (failure.endsWith(QLatin1String(e)))
+            return true;
+    return failure.contains(QLatin1String(" is stopped (tick")) || failure.contains(QLatin1String(" has no cell ")) ||
+           failure == QLatin1String("no control has the keyboard");
+}
+
 Runner::Runner() = default;
 Runner::~Runner() = default;
 
@@ -45,6 +56,17 @@ bool Runner::runFile(const QString& path)
             passed = false;
             std::printf("%s:%d: %s\n", qPrintable(path), i + 1, qPrintable(failure));
         }
+        for (const Failure& f : takeDuringFailures()) {
+            passed = false;
+            std::printf("%s:%d: %s\n", qPrintable(path), f.number, qPrintable(f.text));
+        }
+    }
+    // `during` lines with no line after them run at the end.
+    while (!during_.empty() && form_ && !form_->closed())
+        runQueued(false);
+    for (const Failure& f : takeDuringFailures()) {
+        passed = false;
+        std::printf("%s:%d: %s\n", qPrintable(path), f.number, qPrintable(f.text));
     }
     for (const auto& box : platform_->boxes) {
         passed = false;
@@ -64,6 +86,64 @@ void Runner::open()
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
     mouse_ = std::make_unique<SyntheticMouse>(&form_->screenWindow(), form_->screenScale());
+    mouse_->setPosting(postEvents_);
+    platform_->deliverPosted = postEvents_;
+    // Queued lines wait for a line of the file: the pumps of the window's
+    // own start let nothing through.
+    platform_->onPump = [this] {
+        if (lineRunning_ && !during_.empty())
+            runQueued(true);
+    };
+}
+
+std::vector<Runner::Failure> Runner::takeDuringFailures()
+{
+    std::vector<Failure> out;
+    out.swap(duringFailures_);
+    return out;
+}
+
+QString Runner::queueDuring(const ScriptLine& line)
+{
+    if (line.words.size() != 2 || !line.quoted.value(1))
+        return QStringLiteral("usage: during \"LINE\"");
+    QString error;
+    const auto inner = splitLine(line.words[1], line.number, error);
+    if (!inner)
+        return QStringLiteral("during: %1").arg(error);
+    if (inner->words.isEmpty())
+        return QStringLiteral("during: the line is empty");
+    const QString& cmd = inner->words[0];
+    // A click reaches the window in the middle of a command; a check or
+    // another queue does not.
+    if (cmd == QLatin1String("expect") || cmd == QLatin1String("during") || cmd == QLatin1String("answer") ||
+        cmd == QLatin1String("keep") || cmd == QLatin1String("shot"))
+        return QStringLiteral("during: %1 is no action a person makes").arg(cmd);
+    during_.push_back({line.words[1], line.number});
+    return QString();
+}
+
+void Runner::runQueued(bool inPump)
+{
+    ++(inPump ? ranInPump_ : ranAfter_);
+    const Queued queued = during_.front();
+    during_.pop_front();
+    QString error;
+    const auto line = splitLine(queued.text, queued.number, error);
+    QString failure = error;
+    if (line) {
+        ++nesting_;
+        if (onNested)
+            onNested(queued.text, nesting_);
+        try {
+            failure = run(*line);
+        } catch (const std::exception& e) {
+            failure = QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
+        }
+        --nesting_;
+    }
+    if (!failure.isEmpty())
+        duringFailures_.push_back({queued.number, failure});
 }
 
 QString Runner::runLine(const QString& text, int number)
@@ -74,13 +154,25 @@ QString Runner::runLine(const QString& text, int number)
         return error;
     if (line->words.isEmpty())
         return QString();
+    if (line->words[0] == QLatin1String("during"))
+        return queueDuring(*line);
     QString failure;
+    lineRunning_ = true;
     try {
         failure = run(*line);
     } catch (const std::exception& e) {
-        return QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
+        failure = QStringLiteral("error: %1").arg(QString::fromUtf8(e.what()));
     }
-    if (!failure.isEmpty() || !checkLayout_ || form_->closed())
+    // What no handler let through runs right after the line.
+    while (!during_.empty() && !form_->closed())
+        runQueued(false);
+    lineRunning_ = false;
+    if (!failure.isEmpty())
+        return failure;
+    if (checkState_ && failure.isEmpty() && !form_->closed())
+        if (const QStringList faults = stateFaults(*form_); !faults.isEmpty())
+            failure = QStringLiteral("state: ") + faults.join(QStringLiteral("; "));
+    if (!checkLayout_ || form_->closed())
         return failure;
     // Faults of the look are told where they appear, not again on every line
     // for as long as they last.
@@ -106,6 +198,11 @@ QImage Runner::surfaceNow() const
 
 void Runner::close()
 {
+    during_.clear();
+    lineRunning_ = false;
+    nesting_ = 0;
+    if (platform_)
+        platform_->onPump = nullptr;
     addedMice_.clear();
     surfaces_.clear();
     mouse_.reset();
@@ -155,6 +252,7 @@ void Runner::sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button)
         auto& mouse = addedMice_[added->name()];
         if (!mouse)
             mouse = std::make_unique<SyntheticMouse>(&added->topLevel());
+        mouse->setPosting(postEvents_);
         const QPoint p = c->widget()->mapTo(&added->topLevel(), at);
         switch (kind) {
         case Press: mouse->press(p, button); break;
@@ -179,6 +277,23 @@ QString Runner::action(const QString& cmd, const ScriptLine& line)
     auto need = [&](int n) { return a.size() >= n; };
     QString failure;
 
+    if (cmd == QLatin1String("try")) {
+        // A click that may find its control gone: the random-use test
+        // queues its clicks as the window is before the command that takes
+        // them, and by the time they arrive the command may have hidden
+        // what they were meant for. Then the click meets nothing.
+        if (a.size() != 2 || !line.quoted.value(1))
+            return QStringLiteral("usage: try \"LINE\"");
+        QString error;
+        const auto inner = splitLine(a[1], line.number, error);
+        if (!inner)
+            return QStringLiteral("try: %1").arg(error);
+        if (inner->words.isEmpty() || inner->words[0] == QLatin1String("expect") ||
+            inner->words[0] == QLatin1String("during") || inner->words[0] == QLatin1String("try"))
+            return QStringLiteral("try takes an action line");
+        const QString failure = action(inner->words[0], *inner);
+        return missedItsControl(failure) ? QString() : failure;
+    }
     if (cmd == QLatin1String("tick")) {
         if (!need(2))
             return QStringLiteral("usage: tick T [N]");

@@ -12,10 +12,21 @@
 // actions mixed in between. Comments in the file mark where roads begin and
 // where one could go no further.
 //
+// A share of the actions (about one in ten, more often before a road's long
+// command, where a pupil clicks impatiently) is queued to run inside the
+// PumpEvents of the action that follows, nested at most two deep, and
+// written as `during` lines, so that a replay nests them the same way. The
+// queued click is made as the window is before that action; a click whose
+// control has gone by the time it arrives meets nothing (`try`).
+//
 // A failure is an error box whose text is none of the window's messages, a
-// line the runner rejects, a crash or a sanitizer report (the process dies;
-// the file holds the actions up to the fatal one) and a handler that does
-// not return within the time allowed (a watchdog ends the process).
+// floating-point error box raised where no typed input can cause it (the
+// figure is not the one between typed graphs, or both its formulas are
+// sensible ones), a line the runner rejects, a fault of the state that must
+// always hold (Invariants.h) after an action, a crash or a sanitizer report
+// (the process dies; the file holds the actions up to the fatal one) and a
+// handler that does not return within the time allowed (a watchdog ends the
+// process).
 #include "HandlerCounts.h"
 #include "Roads.h"
 
@@ -38,6 +49,23 @@ struct MonkeyOptions {
     double roadChance = 0.06;   // after a random action, the chance that a road begins
     double detourChance = 0.08; // within a road, the chance of a random action before a step
     bool checkLayout = false;   // after every action: captions whole, the strip's commands apart
+    double nestChance = 0.1;
+    // Qt's own event loop delivers the actions: mouse actions are posted to
+    // the application, the clicks queued into an action are posted with it,
+    // and the handlers' PumpEvents run the loop, which delivers them as a
+    // person's clicks are delivered. The file writes them as `during` lines,
+    // which replay them at the same pumps; what the real loop delivers
+    // besides (the events a shown or hidden widget brings) the replay does
+    // not have, so such a file replays the run only as far as those agree.
+    bool realLoop = false;    // the chance that an action is queued into the pumps of the next one
+    // Whether the run fails when a kind of road never reached its last step
+    // (the roads have gone shallow).
+    bool requireDeepRoads = false;
+    // For the tests of the judgement: at this action (1-based, 0: never)
+    // the run meets a foreign error box, a line the runner rejects, or a
+    // handler that does not return.
+    enum class Fault { None, ForeignBox, RejectedLine, Hang } inject = Fault::None;
+    long injectAt = 0;
 };
 
 struct MonkeyResult {
@@ -47,8 +75,11 @@ struct MonkeyResult {
     // What the run reached: "handler NAME EVENT RUNS FINISHED" for every
     // handler that ran, "road KIND STARTED FINISHED" for every kind of road,
     // "road-end KIND LINE TIMES" for the steps where roads could go no
-    // further (the command and control of the line).
+    // further (the command and control of the line), "nested LINE IN-PUMP
+    // AFTER" for the clicks queued into each long command (the command and
+    // control of its line): how many ran inside its pumps, how many after it.
     QStringList stats;
+    long nestedActions = 0; // queued clicks in all
 };
 
 class Monkey {
@@ -69,6 +100,13 @@ private:
     bool playable(const QString& line) const;
     QStringList stats() const;
     QString randomText();
+    // A click queued into the next action's pumps: an impatient one before a
+    // long command, else a random click or menu item.
+    QString nestedAction(const QString& next);
+    // Whether an error box of a floating-point fault can come from what the
+    // pupil typed: a size far beyond the plane, or the figure between graphs
+    // with a formula that is not one of the sensible ones.
+    bool typedInputCanFail() const;
     int pick(int n); // 0 .. n-1
     bool chance(double p);
 
@@ -96,9 +134,16 @@ private:
         std::map<QString, long> blocked; // by the line where the road ended
     };
     std::map<QString, RoadCount> roads_;
+    struct NestCount {
+        long inPump = 0, after = 0;
+    };
+    std::map<QString, NestCount> nested_; // by the long command's line (command and control)
 };
 
 // Whether an error box or a message box with this text is one the window
 // defines: number conversion, floating-point faults, the formula engine's
 // errors and the entry checks' messages.
 bool isWindowMessage(bool errorBox, const QString& text);
+// Whether an error box's text is that of a floating-point fault or an
+// integer division by zero (not a conversion of typed text).
+bool isFloatingPointFault(const QString& text);

@@ -1,5 +1,5 @@
 // monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] [--stats]
-//        [--roads CHANCE] [--check-layout]
+//        [--roads CHANCE] [--check-layout] [--nest CHANCE] [--deep-roads] [--inject box|line|hang@N] [--real-loop]
 // The random-use test of the whole window (see Monkey.h). Prints one line
 // with the count of actions and the rate; exits 0 when the run passed, 1 on
 // a failure (the scenario file then holds the actions up to it), 3 when a
@@ -8,7 +8,12 @@
 // (see MonkeyResult::stats); --roads sets the chance that a road begins
 // after a random action (0: random actions only); --check-layout fails the
 // run when a caption on screen is cut or commands of the strip overlap
-// (replay with scenario-run --check-layout).
+// (replay with scenario-run --check-layout). --nest sets the chance that an
+// action is queued into the pumps of the next one (0: none); --deep-roads
+// fails a run in which a kind of road never reached its last step;
+// --real-loop lets Qt's event loop deliver the actions, posted to the
+// application (see MonkeyOptions::realLoop); --inject makes the run meet a foreign error box, a line the runner
+// rejects, or a hanging handler at action N (the tests of the judgement).
 #include "Headless.h"
 #include "Monkey.h"
 #include "QtPlatform.h"
@@ -45,9 +50,29 @@ int main(int argc, char** argv)
             stats = true;
         else if (!std::strcmp(argv[i], "--check-layout"))
             options.checkLayout = true;
+        else if (!std::strcmp(argv[i], "--nest") && more)
+            options.nestChance = std::strtod(argv[++i], nullptr);
+        else if (!std::strcmp(argv[i], "--real-loop"))
+            options.realLoop = true;
+        else if (!std::strcmp(argv[i], "--deep-roads"))
+            options.requireDeepRoads = true;
+        else if (!std::strcmp(argv[i], "--inject") && more) {
+            const QString fault = QString::fromLocal8Bit(argv[++i]);
+            const QString kind = fault.section('@', 0, 0);
+            options.injectAt = fault.section('@', 1).toLong();
+            options.inject = kind == QLatin1String("box")    ? MonkeyOptions::Fault::ForeignBox
+                             : kind == QLatin1String("line") ? MonkeyOptions::Fault::RejectedLine
+                             : kind == QLatin1String("hang") ? MonkeyOptions::Fault::Hang
+                                                             : MonkeyOptions::Fault::None;
+            if (options.inject == MonkeyOptions::Fault::None || options.injectAt <= 0) {
+                std::fprintf(stderr, "monkey: --inject box|line|hang@N\n");
+                return 2;
+            }
+        }
         else {
             std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] "
-                                 "[--stats] [--roads CHANCE] [--check-layout]\n");
+                                 "[--stats] [--roads CHANCE] [--check-layout] [--nest CHANCE] [--deep-roads] "
+                                 "[--inject box|line|hang@N] [--real-loop]\n");
             return 2;
         }
     }
@@ -77,8 +102,8 @@ int main(int argc, char** argv)
                 (unsigned long long)options.seed, result.actions, seconds, seconds > 0 ? result.actions / seconds : 0.0,
                 result.failure.isEmpty() ? 0 : 1, result.failure.isEmpty() ? "s" : "");
     if (stats) {
-        std::printf("monkey: seed %llu: %ld of the actions were steps of roads\n", (unsigned long long)options.seed,
-                    result.roadActions);
+        std::printf("monkey: seed %llu: %ld of the actions were steps of roads, %ld were queued into the pumps of the next\n",
+                    (unsigned long long)options.seed, result.roadActions, result.nestedActions);
         for (const QString& line : result.stats)
             std::printf("monkey: %s\n", qPrintable(line));
     }

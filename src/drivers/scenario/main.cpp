@@ -1,10 +1,12 @@
-// scenario-run [--screen WxH] [--check-layout] FILE...: drives the window
+// scenario-run [--screen WxH] [--check-layout] [--check-state] FILE...: drives the window
 // headless as a pupil would and checks what it shows; exits 0 only when
 // every file passed.
 // --screen runs on an offscreen screen of that size (the window then moves
 // and scales to fit, as on a small laptop screen). --check-layout checks
 // after every line that every caption on screen shows whole and that the
-// commands of the strip lie apart.
+// commands of the strip lie apart. --check-state checks after every line
+// the state that must always hold (Invariants.h), as the random-use test
+// does.
 #include "Headless.h"
 #include "Runner.h"
 #include "QtPlatform.h"
@@ -17,7 +19,7 @@
 int main(int argc, char** argv)
 {
     QSize screen(1600, 1000);
-    bool checkLayout = false;
+    bool checkLayout = false, checkState = false;
     int first = 1;
     for (;;) {
         if (argc > first + 1 && std::strcmp(argv[first], "--screen") == 0) {
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
             first += 2;
         } else if (argc > first && std::strcmp(argv[first], "--check-layout") == 0) {
             checkLayout = true;
+            first += 1;
+        } else if (argc > first && std::strcmp(argv[first], "--check-state") == 0) {
+            checkState = true;
             first += 1;
         } else {
             break;
@@ -42,13 +47,14 @@ int main(int argc, char** argv)
     for (int i = first; i < argc; ++i)
         files << QString::fromLocal8Bit(argv[i]);
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: scenario-run [--screen WxH] [--check-layout] FILE...\n");
+        std::fprintf(stderr, "usage: scenario-run [--screen WxH] [--check-layout] [--check-state] FILE...\n");
         return 2;
     }
     int failed = 0;
     for (const QString& f : files) {
         Runner runner;
         runner.setCheckLayout(checkLayout);
+        runner.setCheckState(checkState);
         if (!runner.runFile(f))
             ++failed;
     }

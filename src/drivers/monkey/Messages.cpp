@@ -8,6 +8,17 @@
 
 #include <QRegularExpression>
 
+bool isFloatingPointFault(const QString& text)
+{
+    static const QStringList faults = {
+        QStringLiteral("Invalid floating point operation"),
+        QStringLiteral("Floating point division by zero"),
+        QStringLiteral("Floating point overflow"),
+        QStringLiteral("Division by zero"),
+    };
+    return faults.contains(text);
+}
+
 bool isWindowMessage(bool errorBox, const QString& text)
 {
     if (!errorBox) {
