@@ -17,49 +17,59 @@ long long roundEven(double v) { return std::llrint(v); }
 
 double Fit::at(double n) const { return std::exp(intercept) * std::pow(n, slope); }
 
-std::optional<Fit> fitPowerLaw(const std::vector<Sample>& samples)
+namespace {
+
+// The mean of log N and of log error over the samples that have both.
+struct LogMeans {
+    double n = 0, error = 0;
+    int count = 0;
+};
+LogMeans logMeans(const std::vector<Sample>& samples)
 {
-    double sx = 0, sy = 0;
-    int m = 0;
+    LogMeans means;
     for (const Sample& s : samples)
         if (hasLogarithm(s)) {
-            sx += std::log(s.n);
-            sy += std::log(s.error);
-            ++m;
+            means.n += std::log(s.n);
+            means.error += std::log(s.error);
+            ++means.count;
         }
-    if (m < 2)
+    if (means.count > 0) {
+        means.n /= means.count;
+        means.error /= means.count;
+    }
+    return means;
+}
+
+} // namespace
+
+std::optional<Fit> fitPowerLaw(const std::vector<Sample>& samples)
+{
+    const LogMeans means = logMeans(samples);
+    if (means.count < 2)
         return std::nullopt;
-    const double mx = sx / m, my = sy / m;
     double sxx = 0, sxy = 0;
     for (const Sample& s : samples)
         if (hasLogarithm(s)) {
-            const double dx = std::log(s.n) - mx;
+            const double dx = std::log(s.n) - means.n;
             sxx += dx * dx;
-            sxy += dx * (std::log(s.error) - my);
+            sxy += dx * (std::log(s.error) - means.error);
         }
     // All at one N: no line through them has a slope.
     if (!(sxx > 1e-24))
         return std::nullopt;
     Fit f;
     f.slope = sxy / sxx;
-    f.intercept = my - f.slope * mx;
-    f.used = m;
+    f.intercept = means.error - f.slope * means.n;
+    f.used = means.count;
     return f;
 }
 
 std::optional<double> throughMiddle(const std::vector<Sample>& samples, double exponent)
 {
-    double sx = 0, sy = 0;
-    int m = 0;
-    for (const Sample& s : samples)
-        if (hasLogarithm(s)) {
-            sx += std::log(s.n);
-            sy += std::log(s.error);
-            ++m;
-        }
-    if (m == 0)
+    const LogMeans means = logMeans(samples);
+    if (means.count == 0)
         return std::nullopt;
-    return std::exp(sy / m - exponent * sx / m);
+    return std::exp(means.error - exponent * means.n);
 }
 
 double rootMeanSquare(const std::vector<double>& values)
