@@ -39,10 +39,11 @@ ConvergenceWindow::ConvergenceWindow(TForm1& form)
     : AddedWindow(form, "ConvergenceForm", u8(convwindow::Title), QSize(ConvergenceFormWidth, ConvergenceFormHeight))
 {
     w.ConvNote.setCaption(u8(convwindow::Note));
-    chartView_ = new QChartView(w.ConvChart.widget());
+    // Made with its chart: a view made without one makes a default chart of
+    // its own, which a later setChart gives up without deleting.
+    chartView_ = new QChartView(conv::BuildChart(view_), w.ConvChart.widget());
     chartView_->setGeometry(0, 0, w.ConvChart.width(), w.ConvChart.height());
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setChart(conv::BuildChart(view_));
     chartView_->show();
 }
 
