@@ -1,5 +1,6 @@
 // The CSV format, the suggested names, and writing a file whole or not at
 // all; no window.
+#include "FileSizeLimit.h"
 #include "ReadBack.h"
 #include "output/Csv.h"
 #include "output/SaveFile.h"
@@ -7,9 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -183,15 +182,12 @@ TEST_F(SaveWhole, AFullDiskLeavesTheEarlierFileAsItWas)
     writeFile(path("results.csv"), earlier);
     const QByteArray larger(4096, 'x');
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = saveWhole(path("results.csv"), larger);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    QString reason;
+    {
+        FileSizeLimit full(100);
+        ASSERT_TRUE(full.set());
+        reason = saveWhole(path("results.csv"), larger);
+    }
 
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(readFile(path("results.csv")), earlier);

@@ -2,6 +2,7 @@
 // cell by cell against the window's grids, the report's PDF read back with
 // poppler, saves that fail, the question on exit, and the scenario
 // language's answers to dialogs.
+#include "FileSizeLimit.h"
 #include "ReadBack.h"
 #include "Form.h"
 #include "output/Output.h"
@@ -12,9 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -325,15 +324,12 @@ TEST_F(WindowOutputs, AFailedSaveLeavesTheEarlierFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(earlier);
     }
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString failure = saveWith(path("results.csv"), "menu NSaveResults");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    QString failure;
+    {
+        FileSizeLimit full(64);
+        ASSERT_TRUE(full.set());
+        failure = saveWith(path("results.csv"), "menu NSaveResults");
+    }
 
     EXPECT_EQ(failure, QString());
     ASSERT_EQ(platform().boxes.size(), 1u);
