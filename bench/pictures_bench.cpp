@@ -6,7 +6,7 @@
 #include "figures/PictureFigure.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
-#include "measure/Results.h"
+#include "platform/Results.h"
 
 namespace {
 

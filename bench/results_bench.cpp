@@ -5,7 +5,7 @@
 #include "figures/Figures.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
-#include "measure/Results.h"
+#include "platform/Results.h"
 
 namespace {
 

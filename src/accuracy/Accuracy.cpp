@@ -1,32 +1,17 @@
 #include "Accuracy.h"
 #include "accuracy/numerics/Interval.h"
-#include "measure/Results.h"
-#include "output/Output.h"
-#include "windows/ExactWindow.h"
+#include "platform/Results.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace accuracy;
 
-Accuracy::Accuracy(TForm1& form) : Subsystem(form)
+Accuracy::Accuracy(MainForm& form) : Subsystem(form)
 {
     m.NExact.onClick = [this] { NExactClick(); };
     f.handlerDone.push_back([this] { Update(); });
     snapshot_ = TakeSnapshot();
-    // The teacher's outputs carry the exact area and each method's error
-    // against it, as this window gives them.
-    f.output->accuracySource = [this](ResultsSnapshot& r) { Report(r); };
-}
-
-void Accuracy::Report(ResultsSnapshot& r) const
-{
-    if (!snapshot_.figure || !snapshot_.exactKnown || !(snapshot_.exactArea > 0))
-        return;
-    r.exactArea = snapshot_.exactArea;
-    for (size_t m = 0; m < snapshot_.methods.size(); ++m)
-        if (snapshot_.methods[m].measured)
-            r.relativeErrors[m] = snapshot_.methods[m].relError;
 }
 
 Accuracy::~Accuracy() = default;
@@ -34,7 +19,7 @@ Accuracy::~Accuracy() = default;
 void Accuracy::NExactClick()
 {
     if (!window_) {
-        window_ = std::make_unique<ExactWindow>(f);
+        window_ = makeWindow();
         window_->Show(snapshot_);
     }
     window_->open();

@@ -7,20 +7,18 @@
 // `McHalfWidth` and in a snapshot, whether or not the window
 // "Точная площадь и погрешности" (menu "Точность") is open. It reads the
 // window and drives nothing of it.
+#include "Displays.h"
 #include "FigureReading.h"
-#include "Subsystem.h"
-#include "windows/ExactSnapshot.h"
+#include "platform/Subsystem.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class ExactWindow;
-struct ResultsSnapshot;
-
 class Accuracy : public Subsystem {
 public:
-    explicit Accuracy(TForm1& form);
+    explicit Accuracy(MainForm& form);
     ~Accuracy() override;
 
     // "Точная площадь и погрешности": opens the window beside the main one,
@@ -31,13 +29,12 @@ public:
     void Update();
 
     const ExactSnapshot& snapshot() const { return snapshot_; }
-    // Puts the exact area and each measured method's relative error into
-    // what the teacher saves or prints.
-    void Report(ResultsSnapshot& r) const;
     // What the current figure's exact area depends on, as last caught up.
     const accuracy::FigureKey& key() const { return key_; }
     // The window, once it has been opened.
-    ExactWindow* window() const { return window_.get(); }
+    ExactDisplay* window() const { return window_.get(); }
+    // Builds the window when its command first opens it.
+    std::function<std::unique_ptr<ExactDisplay>()> makeWindow;
 
 private:
     enum Method { MonteCarlo, Matrix, Segments };
@@ -70,5 +67,5 @@ private:
     };
     std::optional<Count> lastCount_;
     ExactSnapshot snapshot_;
-    std::unique_ptr<ExactWindow> window_;
+    std::unique_ptr<ExactDisplay> window_;
 };

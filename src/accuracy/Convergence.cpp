@@ -1,10 +1,8 @@
 #include "Convergence.h"
 #include "Accuracy.h"
-#include "output/Output.h"
-#include "output/SaveFile.h"
-#include "windows/ConvergenceChart.h"
-#include "windows/ConvergenceWindow.h"
-#include "windows/ExactTexts.h"
+#include "platform/SaveFile.h"
+#include "ConvergenceChart.h"
+#include "ExactTexts.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -34,31 +32,21 @@ QString seedText(std::uint32_t seed)
 
 } // namespace
 
-Convergence::Convergence(TForm1& form) : Subsystem(form)
+Convergence::Convergence(MainForm& form, Accuracy& accuracy)
+    : Subsystem(form), accuracy_(accuracy)
 {
     m.NConvergence.onClick = [this] { NConvergenceClick(); };
     f.handlerDone.push_back([this] { Update(); });
-    if (f.output)
-        f.output->chartSource = [this] { return ReportChart(); };
 }
 
-Convergence::~Convergence()
-{
-    if (f.output)
-        f.output->chartSource = nullptr;
-}
+Convergence::~Convergence() = default;
 
 // ---------------------------------------------------------------- the window
 
 void Convergence::NConvergenceClick()
 {
     if (!window_) {
-        window_ = std::make_unique<ConvergenceWindow>(f);
-        ConvergenceControls& c = window_->w;
-        c.ConvRun.onClick = [this] { ConvRunClick(); };
-        c.ConvStop.onClick = [this] { ConvStopClick(); };
-        c.ConvSave.onClick = [this] { ConvSaveClick(); };
-        c.ConvClose.onClick = [this] { ConvCloseClick(); };
+        window_ = makeWindow();
     }
     Show();
     window_->open();
@@ -93,7 +81,7 @@ void Convergence::Update()
 {
     // Whatever goes wrong here must not reach the pupil's work.
     try {
-        const FigureKey& key = f.accuracy->key();
+        const FigureKey& key = accuracy_.key();
         const bool newFigure = followed_ && !(key == key_);
         key_ = key;
         followed_ = true;
@@ -121,7 +109,7 @@ void Convergence::StoreSlopes()
 conv::View Convergence::View() const
 {
     conv::View v;
-    const ExactSnapshot& exact = f.accuracy->snapshot();
+    const ExactSnapshot& exact = accuracy_.snapshot();
     v.errorsKnown = exact.exactKnown && exact.exactArea > 0;
     if (!exact.figure)
         v.figure = QStringLiteral("Фигура ещё не построена");
@@ -208,8 +196,8 @@ void Convergence::ConvRunClick()
 {
     if (running_)
         return;
-    const ExactSnapshot& exact = f.accuracy->snapshot();
-    const FigureKey key = f.accuracy->key();
+    const ExactSnapshot& exact = accuracy_.snapshot();
+    const FigureKey key = accuracy_.key();
     auto refuse = [this](const char* why) {
         status_ = u8(why);
         progress_ = 0;

@@ -12,20 +12,23 @@
 #include "Experiment.h"
 #include "FigureReading.h"
 #include "PupilSeries.h"
-#include "Subsystem.h"
-#include "windows/ConvergenceView.h"
+#include "platform/Subsystem.h"
+#include "ConvergenceView.h"
+#include "Displays.h"
 
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class ConvergenceWindow;
+class Accuracy;
+
 
 class Convergence : public Subsystem {
 public:
-    explicit Convergence(TForm1& form);
+    Convergence(MainForm& form, Accuracy& accuracy);
     ~Convergence() override;
 
     // "Сходимость методов": opens the window beside the main one, or brings
@@ -52,7 +55,9 @@ public:
     // and while there is something to chart; null otherwise.
     QImage ReportChart() const;
 
-    ConvergenceWindow* window() const { return window_.get(); }
+    ConvergenceDisplay* window() const { return window_.get(); }
+    // Builds the window when its command first opens it.
+    std::function<std::unique_ptr<ConvergenceDisplay>()> makeWindow;
     const accuracy::PupilSeries& pupil() const { return pupil_; }
     bool running() const { return running_; }
     // The seed of the next experiment's generator.
@@ -85,7 +90,9 @@ private:
     QString status_;
     double progress_ = 0;
     int shownPercent_ = -1;
-    std::unique_ptr<ConvergenceWindow> window_;
+    std::unique_ptr<ConvergenceDisplay> window_;
+private:
+    Accuracy& accuracy_;
 };
 
 // Texts of the experiment.

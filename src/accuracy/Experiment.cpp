@@ -1,5 +1,5 @@
 #include "Experiment.h"
-#include "Form.h"
+#include "platform/MainForm.h"
 #include "expr/Parser.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@ namespace accuracy {
 
 using namespace convergence;
 
-ExperimentInput CopyForExperiment(const TForm1& f, const FigureKey& key, double exact, std::uint32_t seed)
+ExperimentInput CopyForExperiment(const MainForm& f, const FigureKey& key, double exact, std::uint32_t seed)
 {
     ExperimentInput in;
     in.exact = exact;

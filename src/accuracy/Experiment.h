@@ -14,7 +14,7 @@
 // its random sequence, its parsers) is read while it runs or changed by it.
 #include "FigureCopy.h"
 #include "accuracy/numerics/Convergence.h"
-#include "windows/ConvergenceView.h"
+#include "ConvergenceView.h"
 
 #include <QString>
 #include <array>
@@ -42,7 +42,7 @@ struct ExperimentInput {
 };
 
 // The copy of the figure of `key` with the exact area it is measured against.
-ExperimentInput CopyForExperiment(const TForm1& f, const FigureKey& key, double exact, std::uint32_t seed);
+ExperimentInput CopyForExperiment(const MainForm& f, const FigureKey& key, double exact, std::uint32_t seed);
 
 struct ExperimentResult {
     std::array<std::vector<convergence::Sample>, conv::MethodCount> samples;

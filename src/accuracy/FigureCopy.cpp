@@ -1,9 +1,9 @@
 #include "FigureCopy.h"
 #include "curves/Region.h"
 #include "figures/PolygonPaint.h"
-#include "state/FigureKind.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ constexpr double CountPi = 3.1415;
 
 // The six shape kinds: the base on the line it slides down to (where every
 // count puts it first) and the figure over it, both as their controls look.
-void paintShapes(const TForm1& f, Canvas& c, FigureCopy& copy)
+void paintShapes(const MainForm& f, Canvas& c, FigureCopy& copy)
 {
     const AppState& s = f.s;
     const Shape& base = f.w.Shape5;
@@ -41,7 +41,7 @@ void paintPolygon(const FigureKey& key, Canvas& c, FigureCopy& copy)
 }
 
 // The picture: its base is the rest of its own rectangle.
-void paintPicture(const TForm1& f, QImage& drawing, FigureCopy& copy)
+void paintPicture(const MainForm& f, QImage& drawing, FigureCopy& copy)
 {
     const Picture& p = f.w.ProizvolRisunok;
     p.drawInto(drawing, drawing.rect());
@@ -51,7 +51,7 @@ void paintPicture(const TForm1& f, QImage& drawing, FigureCopy& copy)
 
 // The figure between graphs: the base rectangle over the box and the fill
 // lines between the fill limits over it.
-void paintCurves(const TForm1& f, Canvas& c, FigureCopy& copy)
+void paintCurves(const MainForm& f, Canvas& c, FigureCopy& copy)
 {
     const AppState& s = f.s;
     curves::PaintBaseRectangle(c, curves::BaseRectangle(s));
@@ -65,7 +65,7 @@ void paintCurves(const TForm1& f, Canvas& c, FigureCopy& copy)
 
 } // namespace
 
-std::optional<FigureCopy> CopyFigure(const TForm1& f, const FigureKey& key)
+std::optional<FigureCopy> CopyFigure(const MainForm& f, const FigureKey& key)
 {
     if (key.figure != FigureClass::Shape && key.figure != FigureClass::Polygon && key.figure != FigureClass::Picture &&
         key.figure != FigureClass::Curves)

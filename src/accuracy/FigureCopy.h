@@ -23,7 +23,7 @@ struct FigureCopy {
 // The copy of the figure of `key`, for the kinds the point-spacing knob
 // counts again (the standard figures, the polygon, the picture and the
 // figure between graphs); nothing for other kinds or no figure.
-std::optional<FigureCopy> CopyFigure(const TForm1& f, const FigureKey& key);
+std::optional<FigureCopy> CopyFigure(const MainForm& f, const FigureKey& key);
 
 struct CopyCount {
     int figurePoints = 0;  // Nф

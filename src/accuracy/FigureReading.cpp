@@ -1,9 +1,10 @@
 #include "FigureReading.h"
 #include "accuracy/numerics/ExactArea.h"
 #include "curves/Region.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
-#include "windows/ExactTexts.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
+#include "ExactTexts.h"
 
 #include <QImage>
 #include <algorithm>
@@ -34,14 +35,7 @@ struct Hash {
     void add(int a, int b) { word(std::uint64_t(std::uint32_t(a)) << 32 | std::uint32_t(b)); }
 };
 
-bool isShapeKind(const QString& name)
-{
-    for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::CircleInSquare,
-                          kind::SquareInCircle})
-        if (isKind(name, k))
-            return true;
-    return false;
-}
+bool isShapeKind(const QString& name) { return geometry::IsShapeKind(name); }
 
 // The size field holds the size the figure was drawn at.
 bool sizeFieldHolds(const Edit& field, double size)
@@ -54,7 +48,7 @@ bool validSize(double size) { return size > 0 && size <= 5; }
 
 // Where the contour of a drawing lies on the plane picture, its blue line is
 // there; a pen chosen anew, a new figure or a new entry wipe it.
-bool contourOnPlane(const TForm1& f, int n)
+bool contourOnPlane(const MainForm& f, int n)
 {
     const Picture& plane = f.w.Image6;
     for (int i = n; i >= 1; --i) {
@@ -83,7 +77,7 @@ QString pixelsText(int width, int height) { return QStringLiteral("%1 × %2 пи
 
 // ---------------------------------------------------------------- per figure
 
-void shapeArea(const TForm1& f, const FigureKey& k, ExactFigure& e)
+void shapeArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
 {
     const auto kind = ShapeKind(k.shape);
     int width = k.width, height = k.height;
@@ -123,7 +117,7 @@ bool cornersAreOfThisPolygon(const AppState& s, const FigureKey& k)
     return true;
 }
 
-void polygonArea(const TForm1& f, const FigureKey& k, ExactFigure& e)
+void polygonArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
 {
     const AppState& s = f.s;
     // Corners of another side count: the polygon of this one is not drawn.
@@ -150,7 +144,7 @@ void polygonArea(const TForm1& f, const FigureKey& k, ExactFigure& e)
 
 QString functionName(int which) { return which == 1 ? QStringLiteral("f₁") : QStringLiteral("f₂"); }
 
-void curvesArea(const TForm1& f, const FigureKey& k, ExactFigure& e)
+void curvesArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
 {
     e.present = true;
     e.text = QStringLiteral("Фигура") + f.s.FigureName + QStringLiteral(" f₁(x) = %1 и f₂(x) = %2, от %3 до %4")
@@ -214,7 +208,7 @@ void curvesArea(const TForm1& f, const FigureKey& k, ExactFigure& e)
     e.note = notes.join(u' ');
 }
 
-void handDrawnArea(const TForm1& f, const FigureKey& k, ExactFigure& e)
+void handDrawnArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
 {
     const AppState& s = f.s;
     std::vector<Point> corners;
@@ -256,7 +250,7 @@ std::int64_t picturePixels(const Picture& p, Color colour)
     return std::llround(double(n) * p.width() * p.height() / (double(img.width()) * img.height()));
 }
 
-void pictureArea(const TForm1& f, ExactFigure& e)
+void pictureArea(const MainForm& f, ExactFigure& e)
 {
     const Picture& p = f.w.ProizvolRisunok;
     const std::int64_t n = picturePixels(p, *figureColor(u8(kind::Picture)));
@@ -269,7 +263,7 @@ void pictureArea(const TForm1& f, ExactFigure& e)
                             "фигуры — единица площади.");
 }
 
-void landPlotArea(const TForm1& f, ExactFigure& e)
+void landPlotArea(const MainForm& f, ExactFigure& e)
 {
     const Picture& p = f.w.Uchastok;
     const std::int64_t n = picturePixels(p, colors::LandPlot);
@@ -284,7 +278,7 @@ void landPlotArea(const TForm1& f, ExactFigure& e)
 
 } // namespace
 
-FigureKey ReadFigureKey(const TForm1& f)
+FigureKey ReadFigureKey(const MainForm& f)
 {
     const AppState& s = f.s;
     Controls& w = f.w;
@@ -346,7 +340,7 @@ FigureKey ReadFigureKey(const TForm1& f)
     return k;
 }
 
-ExactFigure FindExactArea(const TForm1& f, const FigureKey& k)
+ExactFigure FindExactArea(const MainForm& f, const FigureKey& k)
 {
     ExactFigure e;
     switch (k.figure) {

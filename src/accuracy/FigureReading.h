@@ -3,7 +3,7 @@
 // figure is on the plane, what its exact area depends on, and that area with
 // the texts that say how it was found. Reads the shared state, the controls
 // and the formulas; changes nothing.
-#include "Form.h"
+#include "platform/MainForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,7 +28,7 @@ struct FigureKey {
     bool operator==(const FigureKey&) const = default;
 };
 
-FigureKey ReadFigureKey(const TForm1& f);
+FigureKey ReadFigureKey(const MainForm& f);
 
 // The figure with its exact area.
 struct ExactFigure {
@@ -40,6 +40,6 @@ struct ExactFigure {
     QString note;          // what the area refers to, or why it cannot be given
 };
 
-ExactFigure FindExactArea(const TForm1& f, const FigureKey& key);
+ExactFigure FindExactArea(const MainForm& f, const FigureKey& key);
 
 } // namespace accuracy

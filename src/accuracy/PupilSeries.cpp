@@ -1,7 +1,7 @@
 #include "PupilSeries.h"
-#include "Form.h"
-#include "measure/Results.h"
-#include "state/Numbers.h"
+#include "platform/MainForm.h"
+#include "platform/Results.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +23,10 @@ std::optional<conv::Method> chartMethod(std::optional<Results::Method> m)
 }
 
 // The grid's header names the segment sums by their first column.
-bool segmentRows(const TForm1& f) { return f.w.Sg.cell(1, 0).startsWith(QStringLiteral("Сумма")); }
+bool segmentRows(const MainForm& f) { return f.w.Sg.cell(1, 0).startsWith(QStringLiteral("Сумма")); }
 
 // A zeroed row has its area set to 0 and its cells emptied.
-bool zeroed(const TForm1& f, int r) { return f.s.MeasureArea[r] == 0 && f.w.Sg.cell(5, r).isEmpty(); }
+bool zeroed(const MainForm& f, int r) { return f.s.MeasureArea[r] == 0 && f.w.Sg.cell(5, r).isEmpty(); }
 
 // The rows of the current series that have their measurement.
 int rowsInGrid(const AppState& s)
@@ -36,7 +36,7 @@ int rowsInGrid(const AppState& s)
 
 } // namespace
 
-void PupilSeries::Follow(const TForm1& f, bool newFigure)
+void PupilSeries::Follow(const MainForm& f, bool newFigure)
 {
     if (newFigure) {
         kept_.clear();
@@ -60,7 +60,7 @@ void PupilSeries::CloseSeries()
     rows_.clear();
 }
 
-void PupilSeries::FollowRows(const TForm1& f)
+void PupilSeries::FollowRows(const MainForm& f)
 {
     const AppState& s = f.s;
     const int n = rowsInGrid(s);
@@ -105,7 +105,7 @@ void PupilSeries::FollowRows(const TForm1& f)
         rows_[std::size_t(r - 1)].zeroed = rows_[std::size_t(r - 1)].zeroed || zeroed(f, r);
 }
 
-void PupilSeries::FollowFirstCount(const TForm1& f)
+void PupilSeries::FollowFirstCount(const MainForm& f)
 {
     const AppState& s = f.s;
     if (s.MeasureCount != 0 || s.ResultRows != 0)

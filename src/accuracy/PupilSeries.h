@@ -11,12 +11,12 @@
 // series yet, the method named on the readout panel, and its area exactly
 // Nф / Nо · Sо of the counts shown (for the segment sums Dф / Dо · Sо); a
 // count that gives the same as the one before adds nothing new to see.
-#include "windows/ConvergenceView.h"
+#include "ConvergenceView.h"
 
 #include <optional>
 #include <vector>
 
-class TForm1;
+class MainForm;
 
 namespace accuracy {
 
@@ -33,7 +33,7 @@ public:
     // Catches up with the window after a handler; `newFigure` when the
     // figure is another one now: what the window holds belongs to the one
     // before.
-    void Follow(const TForm1& f, bool newFigure);
+    void Follow(const MainForm& f, bool newFigure);
     // The measurements of the current figure, zeroed rows left out, in the
     // order they were made.
     std::vector<Measurement> measurements() const;
@@ -43,8 +43,8 @@ private:
         Measurement m;
         bool zeroed = false;
     };
-    void FollowRows(const TForm1& f);
-    void FollowFirstCount(const TForm1& f);
+    void FollowRows(const MainForm& f);
+    void FollowFirstCount(const MainForm& f);
     // Rows of the grid that no longer are the rows recorded: kept with the
     // earlier measurements, and the recording starts again.
     void CloseSeries();

@@ -1,18 +1,11 @@
 #pragma once
-#include "DrawingSurface.h"
-#include "FormControls.h"
-#include "Menu.h"
-#include "Platform.h"
-#include "ScreenFit.h"
-#include "Timers.h"
-#include "expr/Parser.h"
-#include "state/AppState.h"
-#include "surface/WindowSurface.h"
+// The program's composition root: the window and every part built on it.
+// Each part is handed the parts it uses when it is built, so the order of
+// the members is the order of the layers, from the bottom up.
+#include "platform/MainForm.h"
 
-#include <QMainWindow>
 #include <memory>
 
-class TForm1;
 class Shell;
 class Entry;
 class Figures;
@@ -22,6 +15,7 @@ class Results;
 class PointSlider;
 class ChordCover;
 class Curves;
+class CurveMatrix;
 class PictureFigure;
 class LandPlot;
 class MonteCarlo;
@@ -29,165 +23,40 @@ class SegmentSums;
 class Output;
 class Accuracy;
 class Convergence;
-class AddedWindow;
+class ExactWindow;
+class ConvergenceWindow;
 
-// The client area: shows the window surface and carries every widget.
-// Mouse input that reaches it belongs to the graphic controls, found by
-// hit-testing in z-order; the control pressed keeps the mouse until release.
-class ClientArea : public QWidget {
-public:
-    explicit ClientArea(TForm1& form);
-    // The topmost visible and enabled graphic control under a window point.
-    Control* graphicAt(const QPoint& p) const;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    MouseArgs argsFor(const Control& c, const QMouseEvent* e) const;
-    TForm1& form_;
-    Control* grabbed_ = nullptr;
-};
-
-class MainWindow : public QMainWindow {
-public:
-    explicit MainWindow(TForm1& form);
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    TForm1& form_;
-};
-
-// The one window of the program. It owns the shared state, the surface, the
-// controls of the design, the timers and the menu, and the subsystems whose
-// handlers it dispatches.
-class TForm1 : public ControlHost {
+class TForm1 : public MainForm {
 public:
     explicit TForm1(Platform& platform);
     ~TForm1() override;
 
-    Platform& platform;
-    AppState s;
-    WindowSurface surface;
-
-private:
-    std::unique_ptr<MainWindow> window_;
-    ClientArea* client_ = nullptr;
-    std::unique_ptr<Controls> controls_;
-
-public:
-    Controls& w;
-    Timers t;
-    MainMenu m;
-    DrawingSurface d;
-    // The parsers of the first and the second function; RND draws from the
-    // one generator of the shared state.
-    TParser Parser1;
-    TParser Parser2;
-
-    // The subsystems, each owning the handlers of its controls. Later
-    // subsystems call earlier ones through these.
-    std::unique_ptr<Shell> shell;
+    // The results table, shared by the figures, the entry and every method.
+    std::unique_ptr<Results> results;
     std::unique_ptr<Entry> entry;
     std::unique_ptr<Figures> figures;
     std::unique_ptr<HandDrawn> handDrawn;
-    std::unique_ptr<Measure> measure;
-    std::unique_ptr<Results> results;
-    std::unique_ptr<PointSlider> slider;
-    std::unique_ptr<ChordCover> cover;
-    std::unique_ptr<Curves> curves;
     std::unique_ptr<PictureFigure> picture;
     std::unique_ptr<LandPlot> landPlot;
+    std::unique_ptr<Curves> curves;
+    std::unique_ptr<PointSlider> slider;
+    std::unique_ptr<Measure> measure;
+    std::unique_ptr<CurveMatrix> curveMatrix;
+    std::unique_ptr<ChordCover> cover;
     std::unique_ptr<MonteCarlo> monteCarlo;
     std::unique_ptr<SegmentSums> segments;
-    // The teacher's outputs: saving, printing, and the question on exit.
-    std::unique_ptr<Output> output;
     // What is added beside the window: it reads the state after every
     // handler and drives nothing of the window.
     std::unique_ptr<Accuracy> accuracy;
     // The convergence of the methods: the pupil's measurements and the
     // automatic experiment, beside the window, likewise.
     std::unique_ptr<Convergence> convergence;
+    // The teacher's outputs: saving, printing, and the question on exit.
+    std::unique_ptr<Output> output;
+    // The window's own handlers: start-up, timers, leaving.
+    std::unique_ptr<Shell> shell;
 
-    QMainWindow& window() const { return *window_; }
-    // What the screen shows: the window itself, or on a small screen a view
-    // of it scaled down; points of the window map into it by the scale.
-    QWidget& screenWindow() const { return screen_->topLevel(); }
-    double screenScale() const { return screen_->scale(); }
-    ClientArea& client() const { return *client_; }
-
-    // The window itself.
-    Color color() const { return sys::WindowBackground; }
-    int clientWidth() const;
-    int clientHeight() const;
-    void setClientWidth(int w);
-    bool doubleBuffered() const { return doubleBuffered_; }
-    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
-    QString caption() const { return QStringLiteral("3"); }
-
-    // Shows the window; FormCreate has run by then.
-    void show();
-    // Closes the window; handlers suspended in PumpEvents unwind.
-    void close();
-    // The pupil leaves (the exit command, the menu, the window's close
-    // button): the window closes unless unsaved measurements make the
-    // pupil stay. Whether it closed.
-    bool requestClose();
-    // Whether the window may close now, asking first about measurements
-    // that were not saved.
-    bool mayClose();
-    bool closed() const { return closed_; }
-
-    // Brings the screen up to date with the surface: at the next paint, or
-    // at once without running the event loop.
-    void flushScreen(bool now = false);
-
-    // Told when the dispatcher starts running a handler from the event loop
-    // (true) and when that handler has returned (false); handlers it runs
-    // inside are part of it. The random-use test times handlers with it.
-    std::function<void(bool running)> handlerWatch;
-    // How many handlers are running, one inside another (1 while the event
-    // loop runs one that let no other in).
-    int handlerDepth() const { return handlerDepth_; }
-    // Told each time a handler that the event loop ran has returned (with
-    // the handlers it ran inside): what is added beside the window keeps up
-    // with the state here, reading it and changing nothing of the window.
-    // They must not throw.
-    std::vector<std::function<void()>> handlerDone;
-
-    // The windows added beside this one (each registers itself while it
-    // exists), and a control of this window or of an added one by name.
-    void addWindow(AddedWindow& window);
-    void removeWindow(AddedWindow& window);
-    const std::vector<AddedWindow*>& addedWindows() const { return added_; }
-    AddedWindow* findWindow(const QString& name) const;
-    Control* findControl(const QString& name) const;
-
-    // ControlHost
-    QWidget* clientWidget() override;
-    void controlChanged(Control& c, Change what, const QRect& before) override;
-    void dispatch(const std::function<void()>& handler) override;
-    void mouseDown(Control& c, const MouseArgs& a) override;
-    void mouseMove(Control& c, const MouseArgs& a) override;
-    void mouseUp(Control& c, const MouseArgs& a) override;
-
-private:
-    friend class MainWindow;
-    void compose(QImage& base, const QRect& area);
-    void updateOccluders();
-    void buildMenu();
-    void closeAddedWindows();
-
-    bool closed_ = false;
-    bool doubleBuffered_ = false;
-    int handlerDepth_ = 0;
-    Control* pressed_ = nullptr;
-    std::vector<AddedWindow*> added_;
-    // Last, so that it lets go of the window before the window goes.
-    std::unique_ptr<WindowOnScreen> screen_;
+    // The added windows, once their menu commands have opened them.
+    ExactWindow* exactWindow() const;
+    ConvergenceWindow* convergenceWindow() const;
 };

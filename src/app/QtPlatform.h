@@ -1,5 +1,5 @@
 #pragma once
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QHash>
 

@@ -1,11 +1,11 @@
 #include "Shell.h"
-#include "art/Artwork.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/art/Artwork.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 const char* const AuthorNameSetting = "Мастерская «Школьная геометрия»";
 
-Shell::Shell(TForm1& form) : Subsystem(form)
+Shell::Shell(MainForm& form) : Subsystem(form)
 {
     t.Timer1.onTimer = [this] { Timer1Timer(); };
     t.Timer2.onTimer = [this] { Timer2Timer(); };

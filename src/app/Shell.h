@@ -1,11 +1,11 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 // The window's own handlers: creation, the opening animation, the blinking
 // prompts, the base slide, the help pages, the entry-strip headers and exit.
 class Shell : public Subsystem {
 public:
-    explicit Shell(TForm1& form);
+    explicit Shell(MainForm& form);
 
     void FormCreate();
     void Timer1Timer();

@@ -1,9 +1,12 @@
 #pragma once
-#include "Subsystem.h"
-#include "curves/Sampling.h"
-#include "curves/Tabulation.h"
+#include "platform/Subsystem.h"
+#include "Sampling.h"
+#include "Tabulation.h"
 
 #include <QString>
+
+class Entry;
+class Figures;
 
 // The figure bounded by the graphs of two functions: plotting both graphs on
 // the coordinate plane, solving f1(x) = f2(x) by computation and by the
@@ -19,7 +22,7 @@
 // point, from the f1 end to the f2 end, for the fill and the area methods.
 class Curves : public Subsystem {
 public:
-    explicit Curves(TForm1& form);
+    Curves(MainForm& form, Entry& entry, Figures& figures);
 
     // "Построить графики" (menu): checks the end of the range, plots, and
     // finds the intersection points for the sight and the solver.
@@ -48,19 +51,12 @@ public:
     // "Выполнить заливку  выделенной фигуры".
     void Label9Click();
 
-    // "Вычислить площадь матрицей точек": a new series and the point-matrix
-    // measurement of the filled figure, with its readouts.
-    void Label28Click();
-    // The hidden check that counts a blue polygon.
-    void Label49Click();
-
-    // The measurement of the filled figure by the point matrix, shared by
-    // Label28 and the point-matrix command Label51: tabulates and repaints
-    // both graphs, paints the base rectangle and the figure over it, and
-    // counts with MatrixCount at spacing 3. Leaves FigurePoints and
-    // BasePoints as counted (the figure's points are not yet added to the
-    // base's). A range or fill limits that the arrays cannot serve are
-    // refused as the fill refuses them, and the running handler ends there.
+    // The filled figure made ready for the point matrix, shared by Label28
+    // and the point-matrix command Label51: tabulates and repaints both
+    // graphs, paints the base rectangle and the figure over it, and sets
+    // the spacing to 3 for the count that follows. A range or fill limits
+    // that the arrays cannot serve are refused as the fill refuses them, and
+    // the running handler ends there.
     void CurveFigureSteps();
 
     // The refusal of the fill, for every command that reads the fill limits
@@ -138,7 +134,9 @@ private:
     // The fill lines, one pixel wide in the figure colour, pumping events
     // after each; with `recordBase` each line records the base's rows.
     void DrawLines(bool recordBase);
-    void ShowMatrixResults();
 
     bool sameTexts() const;
+private:
+    Entry& entry_;
+    Figures& figures_;
 };

@@ -3,9 +3,9 @@
 #include "Curves.h"
 #include "Region.h"
 #include "entry/Entry.h"
-#include "measure/Readouts.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/Readouts.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +23,11 @@ constexpr Color Maroon = rgb(128, 0, 0);
 bool Curves::LimitsRefused(double start, double end, double left, double right)
 {
     if (left > right) {
-        f.entry->RefuseRight();
+        entry_.RefuseRight();
         return true;
     }
     if (left < start) {
-        f.entry->ShowInputError(QString::fromUtf8(entrytext::LeftBelowStart) + R(start));
+        entry_.ShowInputError(QString::fromUtf8(entrytext::LeftBelowStart) + R(start));
         w.Label9.hide();
         w.Edit5.clear();
         s.ActiveField = 5;
@@ -35,7 +35,7 @@ bool Curves::LimitsRefused(double start, double end, double left, double right)
         return true;
     }
     if (right > end) {
-        f.entry->ShowInputError(QString::fromUtf8(entrytext::RightBeyondEnd) + R(end));
+        entry_.ShowInputError(QString::fromUtf8(entrytext::RightBeyondEnd) + R(end));
         w.Label9.hide();
         w.Edit6.clear();
         s.ActiveField = 6;
@@ -110,7 +110,7 @@ void Curves::SampleBox(double left, double right, SampleSeed seed)
 // limits are to be chosen again.
 void Curves::RefuseRegionOffPlane()
 {
-    f.entry->ShowInputError(QString::fromUtf8(entrytext::RegionOffPlane));
+    entry_.ShowInputError(QString::fromUtf8(entrytext::RegionOffPlane));
     for (Control* c : std::initializer_list<Control*>{&w.Label18, &w.Label45, &w.Label28, &w.Label9})
         c->hide();
     w.Label16.show(); // "Уменьшить горизонтальные границы фигуры"

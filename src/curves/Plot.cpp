@@ -2,11 +2,11 @@
 // picture, the tabulation and the painting they share, and the refusals of a
 // range the arrays cannot hold.
 #include "Curves.h"
-#include "curves/Roots.h"
+#include "Roots.h"
 #include "entry/Entry.h"
 #include "figures/Figures.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -18,7 +18,8 @@ constexpr Color Black = rgb(0, 0, 0);
 constexpr Color Yellow = rgb(255, 255, 0);
 } // namespace
 
-Curves::Curves(TForm1& form) : Subsystem(form)
+Curves::Curves(MainForm& form, Entry& entry, Figures& figures)
+    : Subsystem(form), entry_(entry), figures_(figures)
 {
     m.N9.onClick = [this] { N9Click(); };
     w.Image26.onClick = [this] { Image26Click(); };
@@ -31,8 +32,6 @@ Curves::Curves(TForm1& form) : Subsystem(form)
     w.Shape1.onMouseMove = [this](const MouseArgs& a) { Shape1MouseMove(a.x); };
     w.Shape1.onMouseUp = [this](const MouseArgs&) { Shape1MouseUp(); };
     w.Label9.onClick = [this] { Label9Click(); };
-    w.Label28.onClick = [this] { Label28Click(); };
-    w.Label49.onClick = [this] { Label49Click(); };
 }
 
 // ---------------------------------------------------------------- shared steps
@@ -49,7 +48,7 @@ void Curves::CompileFormulas()
 // waits for it.
 void Curves::RefuseEndOnPanel(const char* message)
 {
-    f.entry->ShowInputError(QString::fromUtf8(message));
+    entry_.ShowInputError(QString::fromUtf8(message));
     w.Edit4.clear();
     s.ActiveField = 4;
     s.InputText.clear();
@@ -59,7 +58,7 @@ void Curves::RefuseEndOnPanel(const char* message)
 bool Curves::RangeFieldsBlank()
 {
     if (Entry::Blank(w.Edit3)) {
-        f.entry->RefuseEmptyOnScreen(3, entrytext::BadStart);
+        entry_.RefuseEmptyOnScreen(3, entrytext::BadStart);
         return true;
     }
     if (Entry::Blank(w.Edit4)) {
@@ -84,11 +83,11 @@ bool Curves::RangeRefused(double start, double end, Report how)
     if (PointsInRange(start, end, s.ArgStep > 0 ? s.ArgStep : Step) <= MaxPoints)
         return false;
     if (how == Report::MessageBox)
-        f.entry->RefuseStart();
+        entry_.RefuseStart();
     else if (end < -5 || end > 5)
         RefuseEndOnPanel(entrytext::EndBeyondScreen);
     else
-        f.entry->RefuseStartBelowScreen();
+        entry_.RefuseStartBelowScreen();
     return true;
 }
 
@@ -201,15 +200,15 @@ void Curves::N9Click()
 {
     d.Replace();
     m.N9.setEnabled(false);
-    f.figures->RecomputePlaneCentre();
+    figures_.RecomputePlaneCentre();
     w.Label132.setEnabled(true);
     if (Entry::Blank(w.Edit4)) {
-        f.entry->RefuseEnd();
+        entry_.RefuseEnd();
         return;
     }
     s.ArgEnd = StrToFloat(w.Edit4.text());
     if (s.ArgEnd < -5 || s.ArgEnd > 5) {
-        f.entry->RefuseEnd();
+        entry_.RefuseEnd();
         return;
     }
     s.ArgStep = Step;
@@ -221,7 +220,7 @@ void Curves::N9Click()
     s.InputText.clear();
     w.Shape1.show();
     s.ActiveField = 5;
-    f.entry->OpenField(w.Edit5);
+    entry_.OpenField(w.Edit5);
 
     s.ArgStep = Step;
     CompileFormulas();
@@ -251,7 +250,7 @@ void Curves::N9Click()
 void Curves::Image26Click()
 {
     d.Replace();
-    f.figures->RecomputePlaneCentre();
+    figures_.RecomputePlaneCentre();
     w.Panel7.setEnabled(true);
     s.FigureName = QString::fromUtf8(kind::Curves);
 
@@ -289,7 +288,7 @@ void Curves::Image26Click()
     w.Shape2.setLeft(w.Shape1.left() + RoundInt(w.Shape1.width() / 2.0));
     w.Shape2.setTop(w.Shape1.top() - RoundInt(w.Shape2.height() / 2.0));
     s.ActiveField = 5;
-    f.entry->OpenField(w.Edit5);
+    entry_.OpenField(w.Edit5);
     m.N9.setEnabled(false);
 
     // A new plot: the roots of an earlier solve belong to other graphs.

@@ -1,6 +1,6 @@
 #include "Region.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cstdint>

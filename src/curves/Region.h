@@ -1,9 +1,9 @@
 #pragma once
 // The figure between the graphs as the window holds it: plain functions
 // over the shared state, callable without a window.
-#include "state/AppState.h"
+#include "platform/state/AppState.h"
 
-#include "surface/Canvas.h"
+#include "platform/surface/Canvas.h"
 
 #include <QRect>
 #include <cstdint>

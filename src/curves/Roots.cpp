@@ -1,5 +1,5 @@
 #include "Roots.h"
-#include "state/Numbers.h"
+#include "platform/state/Numbers.h"
 
 #include <cmath>
 

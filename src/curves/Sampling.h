@@ -28,7 +28,7 @@
 // An evaluation error ends the pass at that point; it propagates with the
 // evaluator's message. The pass does not pump events.
 #include "expr/Parser.h"
-#include "state/AppState.h"
+#include "platform/state/AppState.h"
 
 namespace curves {
 

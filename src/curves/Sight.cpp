@@ -3,10 +3,10 @@
 // written into the limit being entered on release; the pupil then commits
 // it with "Ввод" as if it had been typed.
 #include "Curves.h"
-#include "curves/Roots.h"
+#include "Roots.h"
 #include "figures/Figures.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ void Curves::Shape1MouseDown()
         w.Edit6.clear();
     // The readout and the repaint measure from the plane's centre, which no
     // handler may have set yet when the circle is shown before a plot.
-    f.figures->RecomputePlaneCentre();
+    figures_.RecomputePlaneCentre();
     w.Label13.show();
     w.Shape2.setHeight(483);
     w.Shape2.setTop(w.Shape1.top() - RoundInt(483 / 2.0));

@@ -2,9 +2,9 @@
 // solver and the buttons that redraw the intersection points larger or
 // smaller.
 #include "Curves.h"
-#include "curves/Roots.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "Roots.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,5 +1,5 @@
 #include "Tabulation.h"
-#include "state/Numbers.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Tabulation of the two functions: plain numerics over the shared state and
 // the two formula parsers, callable without a window.
 #include "expr/Parser.h"
-#include "state/AppState.h"
+#include "platform/state/AppState.h"
 
 #include <vector>
 

@@ -1,11 +1,12 @@
 #include "Entry.h"
-#include "measure/Results.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/Results.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <initializer_list>
 
-Entry::Entry(TForm1& form) : Subsystem(form)
+Entry::Entry(MainForm& form, Results& results)
+    : Subsystem(form), results_(results)
 {
     auto wire = [this](Label& key, KeyKind kind) { key.onClick = [this, &key, kind] { KeyClick(key, kind); }; };
     wire(w.Label99, KeyKind::Zero);
@@ -201,7 +202,7 @@ void Entry::Label22Click()
         c->hide();
 
     // A new figure: the methods' areas and flags of the last one go.
-    f.results->ClearComparison();
+    results_.ClearComparison();
     w.Label21.setCaption(QStringLiteral("Вычислить площадь"));
     w.ProizvolRisunok.hide();
 

@@ -1,7 +1,9 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <QString>
+
+class Results;
 
 // Entry of a curve-bounded figure and the keypad of the standard figures.
 //
@@ -20,7 +22,7 @@
 // them.
 class Entry : public Subsystem {
 public:
-    explicit Entry(TForm1& form);
+    Entry(MainForm& form, Results& results);
 
     // The keys of the keypads, by their captions.
     enum class KeyKind {
@@ -95,6 +97,8 @@ private:
     void commitOnScreen();
     // The physical Enter on an empty left limit, or the left limit refused.
     void RefuseLeft();
+private:
+    Results& results_;
 };
 
 // Texts of the entry's checks.

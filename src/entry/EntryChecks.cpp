@@ -3,7 +3,7 @@
 // Enter (reported in the error panel) or by the physical Enter (reported in
 // a message box). The two routes check different bounds.
 #include "Entry.h"
-#include "state/Numbers.h"
+#include "platform/state/Numbers.h"
 
 #include <initializer_list>
 

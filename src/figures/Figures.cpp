@@ -1,13 +1,14 @@
 #include "Figures.h"
 #include "PolygonPaint.h"
-#include "measure/Results.h"
-#include "state/FigureKind.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/Results.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <cmath>
 
-Figures::Figures(TForm1& form) : Subsystem(form)
+Figures::Figures(MainForm& form, Results& results)
+    : Subsystem(form), results_(results)
 {
     w.Image10.onClick = [this] { Image10Click(); };
     w.Image11.onClick = [this] { Image11Click(); };
@@ -55,7 +56,7 @@ void Figures::HidePaletteExtras()
 
 // A new figure: no method has measured it yet, and the mean of the methods
 // must not mix its areas with those of the last one.
-void Figures::EmptyComparisonColumn() { f.results->ClearComparison(); }
+void Figures::EmptyComparisonColumn() { results_.ClearComparison(); }
 
 // A size or side count out of range: the prompt shows and "Delete" blinks
 // until a valid value arrives. The measuring commands are withdrawn, since

@@ -1,8 +1,10 @@
 #pragma once
-#include "Subsystem.h"
-#include "state/KindGeometry.h"
+#include "platform/Subsystem.h"
+#include "platform/state/KindGeometry.h"
 
 #include <QString>
+
+class Results;
 
 // The standard figures of the palette: square, rectangle, circle, ellipse,
 // circle in a square, square in a circle and the regular polygon. A palette
@@ -12,7 +14,7 @@
 // from under the figure so that the counting methods see both.
 class Figures : public Subsystem {
 public:
-    explicit Figures(TForm1& form);
+    Figures(MainForm& form, Results& results);
 
     // Palette clicks of the six shape kinds.
     void Image10Click();
@@ -69,4 +71,6 @@ private:
     void Centre(Shape& shape, int width, int height, int shiftY = 0);
     // Gives a shape the outline and size of the drawing, centred.
     void Place(Shape& shape, const geometry::ShapeDrawing& drawing);
+private:
+    Results& results_;
 };

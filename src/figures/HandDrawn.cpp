@@ -1,7 +1,7 @@
 #include "HandDrawn.h"
-#include "measure/Results.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/Results.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <initializer_list>
 
@@ -54,7 +54,8 @@ std::vector<int> TracePauses(int firstHalf, int secondHalf, int budgetMs)
 
 // ---------------------------------------------------------------- handlers
 
-HandDrawn::HandDrawn(TForm1& form) : Subsystem(form)
+HandDrawn::HandDrawn(MainForm& form, Results& results)
+    : Subsystem(form), results_(results)
 {
     w.Image16.onClick = [this] { Image16Click(); };
     w.Image6.onMouseDown = [this](const MouseArgs& a) { Image6MouseDown(a); };
@@ -111,7 +112,7 @@ void HandDrawn::Image16Click()
 
     // A new figure: the comparison starts empty, so the mean of the methods
     // never mixes in areas of the figure before.
-    f.results->ClearComparison();
+    results_.ClearComparison();
 
     s.FigureName = QString::fromUtf8(kind::HandDrawn);
     w.Label50.show();

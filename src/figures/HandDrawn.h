@@ -1,8 +1,10 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <QPoint>
 #include <vector>
+
+class Results;
 
 // The figure the pupil draws with the mouse. The pen icon makes the plane
 // picture take drawing input; while the button is held every movement adds
@@ -18,7 +20,7 @@
 // another kind is current.
 class HandDrawn : public Subsystem {
 public:
-    explicit HandDrawn(TForm1& form);
+    HandDrawn(MainForm& form, Results& results);
 
     // The pen icon "Нажать для рисования мышкой замкнутого контура фигуры".
     void Image16Click();
@@ -35,6 +37,8 @@ private:
     // The pen of the plane picture's own surface: where the next line of
     // the drawing starts (the press point, then the last recorded point).
     QPoint planePen_;
+private:
+    Results& results_;
 };
 
 namespace handdrawn {

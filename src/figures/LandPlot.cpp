@@ -1,8 +1,8 @@
 #include "LandPlot.h"
-#include "measure/Readouts.h"
-#include "measure/Results.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/Readouts.h"
+#include "platform/Results.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -75,7 +75,8 @@ long long PointsInside(const QRect& area, int cx, int cy, int step, long long r0
 
 // ---------------------------------------------------------------- handlers
 
-LandPlot::LandPlot(TForm1& form) : Subsystem(form)
+LandPlot::LandPlot(MainForm& form, Results& results)
+    : Subsystem(form), results_(results)
 {
     w.Image24.onClick = [this] { Image24Click(); };
     w.Label17.onClick = [this] { Label17Click(); };
@@ -113,10 +114,10 @@ void LandPlot::Image24Click()
     s.FigurePoints = 0;
     // A new series, as every figure choice starts one (zeroings of the last
     // series included), and a comparison with no method's area yet.
-    f.results->StartSeries();
+    results_.StartSeries();
     w.Sg.hide();
     w.Label43.hide();
-    f.results->ClearComparison();
+    results_.ClearComparison();
     w.Label32.hide();
     w.Panel9.hide();
 
@@ -268,7 +269,7 @@ void LandPlot::Label32Click()
     s.BoxTop = double(Round(s.RegionHeight / 2));
     s.FigurePoints = 0;
 
-    f.results->GrowGrid(Results::Columns::Points);
+    results_.GrowGrid(Results::Columns::Points);
     s.ScanScale = 40;
 
     if (!PlotPass(Round(40 * s.BoxBottom), Round(40 * s.BoxTop), Round(40 * s.BoxLeft), Round(40 * s.BoxRight)))
@@ -288,10 +289,10 @@ void LandPlot::Label32Click()
 
     // Measurement k = `MeasureCount`, in row k; from the fifth on the
     // prompt to zero outlying rows, as the knobs of the other figures give.
-    f.results->AddPointRow(nb, nf, s.BaseArea);
-    f.results->OfferZeroing();
+    results_.AddPointRow(nb, nf, s.BaseArea);
+    results_.OfferZeroing();
     w.Panel8.show();
-    s.AreaByMatrix = f.results->SeriesMean();
+    s.AreaByMatrix = results_.SeriesMean();
 }
 
 void LandPlot::Image27MouseDown()

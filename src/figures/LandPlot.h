@@ -1,7 +1,9 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <QRect>
+
+class Results;
 
 // The land plot: a map `Uchastok` over the plane, on which the plot is one
 // region of its own colour. Its measurement is its own: "Залить точками
@@ -14,7 +16,7 @@
 // measurement of the land plot and is not offered while it is the figure.
 class LandPlot : public Subsystem {
 public:
-    explicit LandPlot(TForm1& form);
+    LandPlot(MainForm& form, Results& results);
 
     // The palette icon "Земельный участок".
     void Image24Click();
@@ -42,6 +44,8 @@ private:
     bool mapIsTheFigure() const;
     void CentreOnMap();
     void ShowBaseCount();
+private:
+    Results& results_;
 };
 
 namespace landplot {

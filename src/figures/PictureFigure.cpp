@@ -1,13 +1,14 @@
 #include "PictureFigure.h"
 #include "Figures.h"
-#include "measure/Results.h"
-#include "state/FigureKind.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/Results.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <initializer_list>
 
-PictureFigure::PictureFigure(TForm1& form) : Subsystem(form)
+PictureFigure::PictureFigure(MainForm& form, Figures& figures, Results& results)
+    : Subsystem(form), figures_(figures), results_(results)
 {
     w.Image20.onClick = [this] { Image20Click(); };
 }
@@ -28,7 +29,7 @@ void PictureFigure::Image20Click()
     d.Replace();
     d.ClearPlanePicture();
     d.RepaintArea(w.Image6);
-    f.figures->RecomputePlaneCentre();
+    figures_.RecomputePlaneCentre();
     // The plane is no drawing board for a ready picture, and a base left
     // sliding by the figure before stops.
     w.Image6.setEnabled(false);
@@ -56,7 +57,7 @@ void PictureFigure::Image20Click()
     w.Panel3.hide();
     w.Panel9.hide();
     // A new figure: no method has measured it yet.
-    f.results->ClearComparison();
+    results_.ClearComparison();
     s.MeasureCount = 0;
     s.AreaSum = 0;
 

@@ -1,5 +1,8 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
+
+class Figures;
+class Results;
 
 // The picture figure: a ready picture `ProizvolRisunok` over the plane, one
 // shape in the figure colour on a rectangle of the base colour. It is
@@ -7,7 +10,7 @@
 // the point-spacing knob; its base is the whole picture.
 class PictureFigure : public Subsystem {
 public:
-    explicit PictureFigure(TForm1& form);
+    PictureFigure(MainForm& form, Figures& figures, Results& results);
 
     // The palette icon "Произвольный  рисунок".
     void Image20Click();
@@ -19,4 +22,7 @@ public:
     // Before a count: the surface wiped of the marks of earlier counts, and
     // the known base.
     void PrepareCount();
+private:
+    Figures& figures_;
+    Results& results_;
 };

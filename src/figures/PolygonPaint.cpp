@@ -1,7 +1,7 @@
 #include "PolygonPaint.h"
-#include "state/FigureKind.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The painting of the regular polygon and its base disc, on any drawing: the
 // window paints them on its surface, the convergence experiment on a copy of
 // its own, by the same routines.
-#include "surface/Canvas.h"
+#include "platform/surface/Canvas.h"
 
 #include <QPoint>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "ChordCover.h"
-#include "Results.h"
+#include "platform/Results.h"
 #include "figures/Figures.h"
-#include "state/FigureKind.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -33,7 +33,8 @@ double coverBaseSum(int chordCount, double regionHeight, bool ellipse)
     return 6.0 * chordCount * regionHeight / (ellipse ? 40 : 44.31);
 }
 
-ChordCover::ChordCover(TForm1& form) : Subsystem(form)
+ChordCover::ChordCover(MainForm& form, Figures& figures, Results& results)
+    : Subsystem(form), figures_(figures), results_(results)
 {
     w.Label44.onClick = [this] { Label44Click(); };
     w.Label48.onClick = [this] { Label48Click(); };
@@ -44,7 +45,7 @@ void ChordCover::Label44Click()
 {
     d.Replace();
     w.Label44.hide();
-    f.figures->RecomputePlaneCentre();
+    figures_.RecomputePlaneCentre();
     t.Timer3.stop();
     w.Image6.show();
     d.ClearPlanePicture();
@@ -139,7 +140,7 @@ void ChordCover::Label48Click()
     s.SegSumBase = 0;
     w.Panel4.setCaption(LinearMethod);
     w.Label9.hide();
-    f.results->ShowComparisonGrid();
+    results_.ShowComparisonGrid();
     w.Panel9.show();
 
     const bool circle = isKind(s.FigureName, kind::Circle);

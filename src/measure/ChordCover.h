@@ -1,9 +1,12 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
+
+class Figures;
+class Results;
 
 // The segment sums of a circle or an ellipse: after its point-matrix count,
 // `Label44` covers the figure with vertical chords computed from the
@@ -16,10 +19,13 @@
 // it, so that the point-spacing knob can count the figure again afterwards.
 class ChordCover : public Subsystem {
 public:
-    explicit ChordCover(TForm1& form);
+    ChordCover(MainForm& form, Figures& figures, Results& results);
 
     void Label44Click();
     void Label48Click();
+private:
+    Figures& figures_;
+    Results& results_;
 };
 
 // The chords of the cover for parameters t0 < t < t1 in steps of 0.02 (the

@@ -1,7 +1,7 @@
 #include "Measure.h"
 #include "SweepCount.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 // The point-matrix branch of the hand-drawn figure: the base rectangle
 // around the contour, the chords that fill the contour with its colour, and

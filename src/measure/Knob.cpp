@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::optional<int> DragKnob(TForm1& f, Picture& knob, int dx, int lo, int hi)
+std::optional<int> DragKnob(MainForm& f, Picture& knob, int dx, int lo, int hi)
 {
     f.setDoubleBuffered(true);
     if (!f.s.DragActive)

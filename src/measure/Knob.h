@@ -1,7 +1,7 @@
 #pragma once
 // The knobs of the slider panel (the point spacing, Monte Carlo, the segment
 // spacing) are dragged alike.
-#include "Form.h"
+#include "platform/MainForm.h"
 
 #include <optional>
 
@@ -10,4 +10,4 @@
 // under the pointer, kept within lo .. hi (lo wins on a track narrower than
 // that). Returns the new left edge; nothing when no drag is active (the
 // press was refused).
-std::optional<int> DragKnob(TForm1& f, Picture& knob, int dx, int lo, int hi);
+std::optional<int> DragKnob(MainForm& f, Picture& knob, int dx, int lo, int hi);

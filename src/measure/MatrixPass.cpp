@@ -1,8 +1,8 @@
 #include "MatrixPass.h"
-#include "Measure.h"
+#include "platform/state/KindGeometry.h"
 #include "curves/Region.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ namespace {
 // (and any other name) the figure pass finds nothing.
 std::optional<Color> countedFigureColor(const QString& name)
 {
-    if (!Measure::CountsOnGrid(name))
+    if (!geometry::CountsOnGrid(name))
         return std::nullopt;
     return figureColor(name);
 }
@@ -106,6 +106,16 @@ int MarkPoints(Canvas& drawing, int cx, int cy, long long r0, long long r1, long
             }
         }
     return count;
+}
+
+void MatrixCount(AppState& s, Canvas& drawing)
+{
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
+    s.ScanScale = ScanScale;
+    const Counts counts = GridPass(drawing, ScanOf(s), s.PointStep);
+    s.FigurePoints = counts.figure;
+    s.BasePoints = counts.base;
 }
 
 } // namespace matrix

@@ -3,8 +3,8 @@
 // window's count runs it on the window surface, the convergence experiment
 // on a copy of the figure and its base painted clean, so that both count by
 // the very same rules.
-#include "state/AppState.h"
-#include "surface/Canvas.h"
+#include "platform/state/AppState.h"
+#include "platform/surface/Canvas.h"
 
 #include <QString>
 
@@ -37,6 +37,11 @@ struct Counts {
 // colour (turning them the base hit colour). Only colour decides; the
 // figure between graphs is counted inside its base rectangle only.
 Counts GridPass(Canvas& drawing, const Scan& scan, int step);
+
+// The count of the current figure at the state's spacing `PointStep` on the
+// drawing: Nф into `FigurePoints`, Nо into `BasePoints`. The point-matrix
+// command, the knob and the curve figure's matrix all count with it.
+void MatrixCount(AppState& s, Canvas& drawing);
 
 // Marks every grid point (cx + step·i, cy − step·r), r in r0..r1 and i in
 // i0..i1, that shows `wanted`, and its right-hand neighbour, in `mark`;

@@ -1,40 +1,42 @@
 #include "Measure.h"
+#include "CountGuard.h"
 #include "MatrixPass.h"
-#include "state/Errors.h"
+#include "platform/state/Errors.h"
 #include "PointSlider.h"
-#include "Readouts.h"
-#include "Results.h"
+#include "platform/Readouts.h"
+#include "platform/Results.h"
 #include "curves/Curves.h"
 #include "curves/Region.h"
 #include "figures/Figures.h"
 #include "figures/PictureFigure.h"
-#include "state/FigureKind.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-Measure::Measure(TForm1& form) : Subsystem(form)
+Measure::Measure(MainForm& form, Curves& curves, Figures& figures, PictureFigure& picture, Results& results, PointSlider& slider)
+    : Subsystem(form), curves_(curves), figures_(figures), picture_(picture), results_(results), slider_(slider)
 {
     w.Label51.onClick = [this] { Label51Click(); };
     w.Label51.onMouseDown = [this](const MouseArgs&) { Label51MouseDown(); };
     w.Label19.onContextPopup = [this] { Label19ContextPopup(); };
     w.Shape3.onContextPopup = [this] { Shape3ContextPopup(); };
+    // A count that a later command superseded: the notice to wait for its
+    // points or segments goes with it, and so does a knob's drag it began,
+    // so that the release that follows finds no measurement of its own to
+    // record.
+    f.onSuperseded.push_back([this] {
+        w.Label59.hide();
+        s.DragActive = false;
+    });
 }
 
 // ---------------------------------------------------------------- grid pass
 
-void Measure::MatrixCount()
-{
-    s.BasePoints = 0;
-    s.FigurePoints = 0;
-    s.ScanScale = matrix::ScanScale;
-    const matrix::Counts counts = matrix::GridPass(f.surface.canvas(), matrix::ScanOf(s), s.PointStep);
-    s.FigurePoints = counts.figure;
-    s.BasePoints = counts.base;
-}
+void Measure::MatrixCount() { matrix::MatrixCount(s, f.surface.canvas()); }
 
 int Measure::MarkPoints(long long r0, long long r1, long long i0, long long i1, int step, Color wanted, Color mark)
 {
@@ -64,32 +66,8 @@ void Measure::Label51Click()
     d.Replace();
     w.Label51.hide();
     StartMeasurement();
-    try {
-        Measurement();
-    } catch (const Superseded&) {
-        throw; // what it would undo belongs to the later command
-    } catch (...) {
-        // A failed count ends the wait as well.
-        w.Label59.hide();
-        throw;
-    }
-}
-
-bool Measure::CountsOnGrid(const QString& name)
-{
-    for (const char* k : {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::Polygon,
-                          kind::CircleInSquare, kind::SquareInCircle, kind::Picture, kind::Curves})
-        if (isKind(name, k))
-            return true;
-    return false;
-}
-
-bool Measure::FigureCoversBase(const QString& name)
-{
-    for (const char* k : {kind::Polygon, kind::Picture, kind::Curves, kind::HandDrawn})
-        if (isKind(name, k))
-            return true;
-    return false;
+    // A failed count ends the wait as well.
+    UndoOnFailure([this] { Measurement(); }, [this] { w.Label59.hide(); });
 }
 
 void Measure::Measurement()
@@ -97,10 +75,10 @@ void Measure::Measurement()
     MeasureByKind();
     // The knob that repeats the count, for every kind it can count again.
     if (PointSlider::Remeasures(s.FigureName))
-        f.slider->ShowKnob();
+        slider_.ShowKnob();
 
     w.Image9.show();
-    if (FigureCoversBase(s.FigureName))
+    if (geometry::CoversBase(s.FigureName))
         s.BasePoints += s.FigurePoints;
 
     w.Panel4.show();
@@ -129,7 +107,7 @@ void Measure::StartMeasurement()
     w.Panel4.setCaption(Results::methodCaption(Results::Method::Matrix));
     w.Image9.show();
 
-    f.results->StartSeries();
+    results_.StartSeries();
     s.BasePoints = 0;
     s.FigurePoints = 0;
     s.ActiveField = 0;
@@ -161,7 +139,7 @@ void Measure::MeasureByKind()
     if (geometry::ShapeKindAt(s.FigureName, s.FigureSize)) {
         if (isKind(s.FigureName, kind::CircleInSquare))
             w.Label19.hide();
-        f.figures->PrepareShapeCount();
+        figures_.PrepareShapeCount();
         MatrixCount();
         if (isKind(s.FigureName, kind::Circle))
             OfferCover(QStringLiteral("Покрыть круг отрезками"));
@@ -174,7 +152,7 @@ void Measure::MeasureByKind()
     if (isKind(s.FigureName, kind::Curves))
         CurveFigureSteps();
     if (isKind(s.FigureName, kind::Polygon)) {
-        f.figures->PreparePolygonCount();
+        figures_.PreparePolygonCount();
         MatrixCount();
         w.Label44.hide();
         w.Panel9.hide();
@@ -221,7 +199,7 @@ void Measure::ShowBaseTable()
 // the panel while a long count let other handlers run.
 void Measure::ShowComparison()
 {
-    Results& results = *f.results;
+    Results& results = results_;
     results.ShowComparisonGrid();
     if (const std::optional<Results::Method> method = Results::methodNamed(w.Panel4.caption()))
         results.RecordMethodArea(*method);
@@ -237,11 +215,15 @@ void Measure::ShowComparison()
 // counts it again is offered with the readouts.
 void Measure::PictureFigureSteps()
 {
-    f.picture->PrepareCount();
+    picture_.PrepareCount();
     MatrixCount();
 }
 
 // The figure between the graphs is measured as its own command measures it.
-void Measure::CurveFigureSteps() { f.curves->CurveFigureSteps(); }
+void Measure::CurveFigureSteps()
+{
+    curves_.CurveFigureSteps();
+    MatrixCount();
+}
 
 // The hand-drawn branch and its count are in HandDrawnMatrix.cpp.

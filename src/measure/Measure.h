@@ -1,7 +1,13 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <QString>
+
+class Curves;
+class Figures;
+class PictureFigure;
+class Results;
+class PointSlider;
 
 // The point-matrix method: a regular grid of points over the window surface;
 // points on the figure colour (Nф) turn yellow, points on the base colour (Nо)
@@ -9,7 +15,7 @@
 // area Sо.
 class Measure : public Subsystem {
 public:
-    explicit Measure(TForm1& form);
+    Measure(MainForm& form, Curves& curves, Figures& figures, PictureFigure& picture, Results& results, PointSlider& slider);
 
     // "Вычислить площадь фигуры  матрицей точек": one complete measurement.
     void Label51Click();
@@ -35,17 +41,6 @@ public:
     // graphs.
     void StartMeasurement();
 
-    // Whether the grid pass counts a figure of that kind by its colour. The
-    // hand-drawn figure has a pass of its own and the land plot is counted
-    // on its map, so neither is one of them.
-    static bool CountsOnGrid(const QString& figureName);
-    // Whether a figure of that kind lies inside its base and covers base
-    // points, which then belong to the base as well: the polygon, the
-    // picture, the hand-drawn figure and the figure between the graphs. The
-    // square in a circle is not one of them: its base has been slid away
-    // from under it.
-    static bool FigureCoversBase(const QString& figureName);
-
 private:
     // Marks every grid point (cx + step·i, cy − step·r), r in r0..r1 and i in
     // i0..i1, that shows `wanted`, and its right-hand neighbour, in `mark`;
@@ -67,4 +62,10 @@ private:
     void PictureFigureSteps();
     void CurveFigureSteps();
     void HandDrawnSteps();
+private:
+    Curves& curves_;
+    Figures& figures_;
+    PictureFigure& picture_;
+    Results& results_;
+    PointSlider& slider_;
 };

@@ -1,11 +1,12 @@
 #include "MonteCarlo.h"
-#include "state/Errors.h"
+#include "CountGuard.h"
+#include "platform/state/Errors.h"
 #include "Knob.h"
-#include "Readouts.h"
-#include "Results.h"
+#include "platform/Readouts.h"
+#include "platform/Results.h"
 #include "curves/Curves.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -69,7 +70,8 @@ Count CountEntries(const AppState& s, int n, const std::function<void(double, do
 
 // ---------------------------------------------------------------- handlers
 
-MonteCarlo::MonteCarlo(TForm1& form) : Subsystem(form)
+MonteCarlo::MonteCarlo(MainForm& form, Curves& curves, Results& results)
+    : Subsystem(form), curves_(curves), results_(results)
 {
     w.Label45.onClick = [this] { Label45Click(); };
     w.Image19.onMouseDown = [this](const MouseArgs& a) { Image19MouseDown(a.x, a.y); };
@@ -91,7 +93,7 @@ void MonteCarlo::MonteCarloCount()
 bool MonteCarlo::LimitsAccepted()
 {
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
-    return !f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right);
+    return !curves_.FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right);
 }
 
 // "Вычислить  площать методом Монте-Карло ": the sample the last pass left,
@@ -118,19 +120,19 @@ void MonteCarlo::Label45Click()
 
     // A new series of this method.
     s.AreaByMonteCarlo = 0;
-    f.results->StartSeries();
+    results_.StartSeries();
     s.BasePoints = 0;
     s.FigurePoints = 0;
     s.ActiveField = 0;
     s.BaseArea = 0;
     s.AreaAlt = 0;
-    f.results->EmptySelectedRow();
+    results_.EmptySelectedRow();
 
     // The base and the figure over it, drawn again.
-    f.curves->PaintBase();
-    s.FillLeft = f.curves->LimitIndex(StrToFloat(w.Edit5.text()));
-    s.FillRight = f.curves->LimitIndex(StrToFloat(w.Edit6.text()));
-    f.curves->DrawFillLines();
+    curves_.PaintBase();
+    s.FillLeft = curves_.LimitIndex(StrToFloat(w.Edit5.text()));
+    s.FillRight = curves_.LimitIndex(StrToFloat(w.Edit6.text()));
+    curves_.DrawFillLines();
     s.RegionWidth = s.BaseWidth = s.BoxRight - s.BoxLeft;
     s.RegionHeight = s.BaseHeight = s.BoxTop - s.BoxBottom;
     s.BaseArea = s.BaseWidth * s.BaseHeight;
@@ -143,9 +145,9 @@ void MonteCarlo::Label45Click()
     w.Label59.hide();
     w.Panel4.setCaption(Results::methodCaption(Results::Method::MonteCarlo));
 
-    f.results->ShowComparisonGrid();
+    results_.ShowComparisonGrid();
     w.Panel9.show();
-    f.results->RecordMethodArea(Results::Method::MonteCarlo);
+    results_.RecordMethodArea(Results::Method::MonteCarlo);
 
     // The knob that repeats the count, on its panel.
     w.Label91.setCaption(QString::fromUtf8(PointsPrompt));
@@ -165,7 +167,7 @@ void MonteCarlo::Image19MouseDown(int, int)
     // nothing.
     const double start = StrToFloat(w.Edit3.text()), end = StrToFloat(w.Edit4.text());
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
-    if (f.curves->FillLimitsRefused(start, end, left, right))
+    if (curves_.FillLimitsRefused(start, end, left, right))
         return;
 
     f.setDoubleBuffered(true);
@@ -176,7 +178,7 @@ void MonteCarlo::Image19MouseDown(int, int)
     w.ListBox2.setEnabled(true);
     w.Label59.show();
     w.Image19.show();
-    f.results->OpenMeasurement(Results::Columns::Points);
+    results_.OpenMeasurement(Results::Columns::Points);
     w.Label45.hide();
     w.Label18.hide();
     s.BasePoints = 0;
@@ -184,17 +186,17 @@ void MonteCarlo::Image19MouseDown(int, int)
 
     s.ArgStart = start;
     s.ArgEnd = end;
-    s.FillLeft = f.curves->LimitIndex(left);
-    s.FillRight = f.curves->LimitIndex(right);
-    f.curves->DrawFigureLines();
-    s.TabCount = f.curves->RepaintGraphs(Maroon);
+    s.FillLeft = curves_.LimitIndex(left);
+    s.FillRight = curves_.LimitIndex(right);
+    curves_.DrawFigureLines();
+    s.TabCount = curves_.RepaintGraphs(Maroon);
 
-    f.curves->SampleBox(left, right, curves::SampleSeed::PreviousSample);
-    f.curves->PaintBase();
+    curves_.SampleBox(left, right, curves::SampleSeed::PreviousSample);
+    curves_.PaintBase();
 
     // The limits as the fields hold them now: events ran while the graphs
     // were painted.
-    f.curves->RedrawFillAtFieldLimits();
+    curves_.RedrawFillAtFieldLimits();
 }
 
 // The knob's left edge jumps under the pointer, 7 to 80; the value label
@@ -228,23 +230,22 @@ void MonteCarlo::Image19MouseUp()
     s.BaseHeight = s.BoxTop - s.BoxBottom;
     s.BaseArea = s.BaseWidth * s.BaseHeight;
 
-    Results& results = *f.results;
-    try {
-        MonteCarloCount();
-        w.Panel4.show();
-        // No point in the base: the ratio is undefined and the division fails.
-        s.AreaAlt = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
-        ShowReadouts(s.AreaAlt, KnobBaseCount);
-        w.Panel4.setCaption(Results::methodCaption(Results::Method::MonteCarlo));
-        results.AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea, 6);
-    } catch (const Superseded&) {
-        throw; // what it would undo belongs to the later command
-    } catch (...) {
-        // A failed count is no measurement: no row, the series as it was.
-        w.Label59.hide();
-        results.WithdrawMeasurement();
-        throw;
-    }
+    Results& results = results_;
+    // A failed count is no measurement: no row, the series as it was.
+    UndoOnFailure(
+        [&] {
+            MonteCarloCount();
+            w.Panel4.show();
+            // No point in the base: the ratio is undefined and the division fails.
+            s.AreaAlt = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
+            ShowReadouts(s.AreaAlt, KnobBaseCount);
+            w.Panel4.setCaption(Results::methodCaption(Results::Method::MonteCarlo));
+            results.AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea, 6);
+        },
+        [&] {
+            w.Label59.hide();
+            results.WithdrawMeasurement();
+        });
     results.OfferZeroing();
     w.Label59.hide();
     w.ListBox2.show();

@@ -1,7 +1,10 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <functional>
+
+class Curves;
+class Results;
 
 // The Monte Carlo method for the figure between the graphs: random points
 // thrown into the base, the rectangle over the fill limits, count for the
@@ -17,7 +20,7 @@
 // mean of the series.
 class MonteCarlo : public Subsystem {
 public:
-    explicit MonteCarlo(TForm1& form);
+    MonteCarlo(MainForm& form, Curves& curves, Results& results);
 
     void Label45Click();
     void Image19MouseDown(int x, int y);
@@ -34,6 +37,9 @@ private:
     // refusal shown) when the tabulation cannot serve them.
     bool LimitsAccepted();
     void ShowReadouts(double area, const char* baseCountText);
+private:
+    Curves& curves_;
+    Results& results_;
 };
 
 namespace montecarlo {

@@ -1,15 +1,17 @@
 #include "PointSlider.h"
-#include "state/Errors.h"
+#include "CountGuard.h"
+#include "MatrixPass.h"
+#include "platform/state/Errors.h"
 #include "Knob.h"
 #include "Measure.h"
-#include "Readouts.h"
-#include "Results.h"
+#include "platform/Readouts.h"
+#include "platform/Results.h"
 #include "curves/Curves.h"
 #include "figures/Figures.h"
 #include "figures/PictureFigure.h"
-#include "state/FigureKind.h"
-#include "state/KindGeometry.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <initializer_list>
 
@@ -19,7 +21,8 @@ const char* const PointsPrompt = "Изменить концентрацию то
 
 } // namespace
 
-PointSlider::PointSlider(TForm1& form) : Subsystem(form)
+PointSlider::PointSlider(MainForm& form, Curves& curves, Figures& figures, PictureFigure& picture, Results& results)
+    : Subsystem(form), curves_(curves), figures_(figures), picture_(picture), results_(results)
 {
     w.Image9.onMouseDown = [this](const MouseArgs& a) { Image9MouseDown(a.x, a.y); };
     w.Image9.onMouseMove = [this](const MouseArgs& a) { Image9MouseMove(a.x); };
@@ -29,7 +32,7 @@ PointSlider::PointSlider(TForm1& form) : Subsystem(form)
 
 // The knob counts again with the grid pass: it can measure again exactly
 // the kinds that pass counts.
-bool PointSlider::Remeasures(const QString& name) { return Measure::CountsOnGrid(name); }
+bool PointSlider::Remeasures(const QString& name) { return geometry::CountsOnGrid(name); }
 
 void PointSlider::ShowKnob()
 {
@@ -52,7 +55,7 @@ void PointSlider::Image9MouseDown(int, int)
     d.ClearPlanePicture();
 
     w.Panel8.show();
-    f.results->OpenMeasurement(Results::Columns::Points);
+    results_.OpenMeasurement(Results::Columns::Points);
     w.Label59.show();
     for (Control* c : std::initializer_list<Control*>{&w.Label51, &w.Label18, &w.Label9})
         c->hide();
@@ -85,49 +88,39 @@ void PointSlider::Image9MouseUp()
     // no row, and the wait notice goes.
     auto giveBack = [this] {
         w.Label59.hide();
-        f.results->WithdrawMeasurement();
+        results_.WithdrawMeasurement();
     };
     bool prepared = false;
-    try {
-        prepared = PrepareFigure();
-    } catch (const Superseded&) {
-        throw; // what it would undo belongs to the later command
-    } catch (...) {
-        // Limits that are no numbers, a formula that fails at a random point.
-        giveBack();
-        throw;
-    }
+    // Limits that are no numbers, a formula that fails at a random point.
+    UndoOnFailure([&] { prepared = PrepareFigure(); }, giveBack);
     if (!prepared) {
         // Nothing of this kind to count, or limits refused.
         giveBack();
         return;
     }
-    f.results->OfferZeroing();
+    results_.OfferZeroing();
     // Monte Carlo can measure only the figure between graphs.
     w.Label45.setVisible(isKind(s.FigureName, kind::Curves));
 
-    try {
-        f.measure->MatrixCount();
-        if (Measure::FigureCoversBase(s.FigureName))
-            s.BasePoints += s.FigurePoints;
-        // No base point: the ratio is undefined and the division fails.
-        s.AreaAlt = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
-        ShowReadouts();
-        f.results->AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea);
-    } catch (const Superseded&) {
-        throw; // what it would undo belongs to the later command
-    } catch (...) {
-        // A failed count is no measurement: the rows keep matching the
-        // measurements.
-        giveBack();
-        throw;
-    }
+    // A failed count is no measurement: the rows keep matching the
+    // measurements.
+    UndoOnFailure(
+        [this] {
+            matrix::MatrixCount(s, f.surface.canvas());
+            if (geometry::CoversBase(s.FigureName))
+                s.BasePoints += s.FigurePoints;
+            // No base point: the ratio is undefined and the division fails.
+            s.AreaAlt = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
+            ShowReadouts();
+            results_.AddPointRow(s.BasePoints, s.FigurePoints, s.BaseArea);
+        },
+        giveBack);
 
     w.Label59.hide();
     w.ListBox2.show();
     w.Panel8.show();
     w.ListBox2.clear();
-    s.AreaByMatrix = f.results->SeriesMean();
+    s.AreaByMatrix = results_.SeriesMean();
 }
 
 void PointSlider::ShowReadouts()
@@ -145,14 +138,14 @@ bool PointSlider::PrepareFigure()
 {
     const QString& n = s.FigureName;
     if (geometry::ShapeKindAt(n, s.FigureSize)) {
-        f.figures->PrepareShapeCount();
+        figures_.PrepareShapeCount();
         // The circle's base is known by its radius.
         if (isKind(n, kind::Circle))
             s.BaseWidth = geometry::KnownBaseOf(n, s.FigureSize, s.PiValue)->radius;
         return true;
     }
     if (isKind(n, kind::Polygon)) {
-        f.figures->PreparePolygonCount();
+        figures_.PreparePolygonCount();
         return true;
     }
     if (isKind(n, kind::Picture))
@@ -170,7 +163,7 @@ bool PointSlider::PrepareFigure()
 // starts on a clean picture. Monte Carlo cannot measure it.
 bool PointSlider::PreparePictureFigure()
 {
-    f.picture->PrepareCount();
+    picture_.PrepareCount();
     w.Label45.hide();
     return true;
 }
@@ -186,22 +179,22 @@ bool PointSlider::PrepareCurveFigure()
     w.Label9.show();
 
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
-    if (f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right))
+    if (curves_.FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right))
         return false;
-    s.FillLeft = f.curves->LimitIndex(left);
-    s.FillRight = f.curves->LimitIndex(right);
-    if (f.curves->RegionRefused())
+    s.FillLeft = curves_.LimitIndex(left);
+    s.FillRight = curves_.LimitIndex(right);
+    if (curves_.RegionRefused())
         return false;
-    f.curves->DrawFillLines();
-    s.TabCount = f.curves->RepaintGraphs(rgb(128, 0, 0));
+    curves_.DrawFillLines();
+    s.TabCount = curves_.RepaintGraphs(rgb(128, 0, 0));
 
     // The extremes of the last pass stay: the box only grows.
-    f.curves->SampleBox(left, right, curves::SampleSeed::PreviousSample);
-    f.curves->PaintBase();
+    curves_.SampleBox(left, right, curves::SampleSeed::PreviousSample);
+    curves_.PaintBase();
 
     // The limits as the fields hold them now: events ran while the lines
     // and the graphs were painted.
-    if (!f.curves->RedrawFillAtFieldLimits())
+    if (!curves_.RedrawFillAtFieldLimits())
         return false;
     // The base grid keeps the first measurement's sides.
     s.BaseArea = s.RegionWidth * s.RegionHeight;

@@ -1,7 +1,12 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <QString>
+
+class Curves;
+class Figures;
+class PictureFigure;
+class Results;
 
 // The point-spacing slider: the knob `Image9` on the slider panel `Panel22`.
 // A press starts one more measurement of the series, dragging chooses the
@@ -10,7 +15,7 @@
 // the results grid and makes the method's area the mean of the series.
 class PointSlider : public Subsystem {
 public:
-    explicit PointSlider(TForm1& form);
+    PointSlider(MainForm& form, Curves& curves, Figures& figures, PictureFigure& picture, Results& results);
 
     void Image9MouseDown(int x, int y);
     void Image9MouseMove(int x);
@@ -39,4 +44,9 @@ private:
     // and the release then counts nothing and adds no row.
     bool PreparePictureFigure();
     bool PrepareCurveFigure();
+private:
+    Curves& curves_;
+    Figures& figures_;
+    PictureFigure& picture_;
+    Results& results_;
 };

@@ -1,12 +1,13 @@
 #include "SegmentSums.h"
-#include "state/Errors.h"
+#include "CountGuard.h"
+#include "platform/state/Errors.h"
 #include "Knob.h"
-#include "Readouts.h"
-#include "Results.h"
+#include "platform/Readouts.h"
+#include "platform/Results.h"
 #include "curves/Curves.h"
 #include "figures/Figures.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,8 @@ Lengths PairLengths(const AppState& s, std::int64_t p)
 
 // ---------------------------------------------------------------- handlers
 
-SegmentSums::SegmentSums(TForm1& form) : Subsystem(form)
+SegmentSums::SegmentSums(MainForm& form, Curves& curves, Figures& figures, Results& results)
+    : Subsystem(form), curves_(curves), figures_(figures), results_(results)
 {
     w.Label18.onClick = [this] { Label18Click(); };
     w.Image8.onMouseDown = [this](const MouseArgs& a) { Image8MouseDown(a.x, a.y); };
@@ -102,7 +104,7 @@ void SegmentSums::Label18Click()
     // The limits are read for the walk: ones the tabulation cannot serve are
     // refused before anything changes.
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
-    if (f.curves->FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right))
+    if (curves_.FillLimitsRefused(s.ArgStart, s.ArgEnd, left, right))
         return;
 
     d.RepaintArea(w.Image6);
@@ -127,7 +129,7 @@ void SegmentSums::Label18Click()
 
     // A new series of this method.
     s.AreaBySegments = 0;
-    f.results->StartSeries();
+    results_.StartSeries();
     s.ActiveField = 0;
     w.Image16.show();
     s.SegSumBase = 0;
@@ -137,8 +139,8 @@ void SegmentSums::Label18Click()
 
     s.BoxLeft = left;
     s.BoxRight = right;
-    s.FillLeft = f.curves->LimitIndex(left);
-    s.FillRight = f.curves->LimitIndex(right);
+    s.FillLeft = curves_.LimitIndex(left);
+    s.FillRight = curves_.LimitIndex(right);
     w.Label59.setCaption(QStringLiteral("Ждите окончания заполнения отрезками основы и фигуры!"));
     // The base the fill found.
     s.RegionWidth = s.BoxRight - s.BoxLeft;
@@ -148,20 +150,17 @@ void SegmentSums::Label18Click()
     s.SegmentStep = 40;
     w.Label59.setCaption(QString::fromUtf8(WaitBaseAndFigure));
 
-    try {
-        for (const std::int64_t p : segments::FirstWalk(Round(s.FillLeft), Round(s.FillRight), s.SegmentStep)) {
-            s.SegmentCount += 1;
-            d.Pause(1);
-            SegmentPair(p, {"Сумма длин красных отрезков основы   Dо=", "Сумма длин желтых отезков фигуры   Dф="});
-        }
-        // No base segment of any length: the ratio is undefined.
-        s.AreaBySegments = Checked(Divide(s.SegSumFigure, s.SegSumBase) * s.RegionWidth * s.RegionHeight);
-    } catch (const Superseded&) {
-        throw; // what it would undo belongs to the later command
-    } catch (...) {
-        w.Label59.hide();
-        throw;
-    }
+    UndoOnFailure(
+        [this] {
+            for (const std::int64_t p : segments::FirstWalk(Round(s.FillLeft), Round(s.FillRight), s.SegmentStep)) {
+                s.SegmentCount += 1;
+                d.Pause(1);
+                SegmentPair(p, {"Сумма длин красных отрезков основы   Dо=", "Сумма длин желтых отезков фигуры   Dф="});
+            }
+            // No base segment of any length: the ratio is undefined.
+            s.AreaBySegments = Checked(Divide(s.SegSumFigure, s.SegSumBase) * s.RegionWidth * s.RegionHeight);
+        },
+        [this] { w.Label59.hide(); });
 
     const double df = s.SegSumFigure, db = s.SegSumBase;
     w.Label1.setCaption(QStringLiteral("Коэффициент   Dф / Dо= ") + F(df, 1) + QStringLiteral(" / ") + F(db, 1) +
@@ -173,9 +172,9 @@ void SegmentSums::Label18Click()
     w.Label59.hide();
     w.Label59.setCaption(QString::fromUtf8(WaitBaseAndFigure));
 
-    f.results->ShowComparisonGrid();
+    results_.ShowComparisonGrid();
     w.Panel9.show();
-    f.results->RecordMethodArea(Results::Method::Segments);
+    results_.RecordMethodArea(Results::Method::Segments);
     readouts::ShowBaseSides(w, readouts::BaseLayout::Plain, s.BaseWidth, s.BaseHeight, s.BaseArea);
 
     // The knob that repeats the measurement, on its panel.
@@ -191,24 +190,24 @@ void SegmentSums::Image8MouseDown(int, int)
     // nothing.
     const double start = StrToFloat(w.Edit3.text()), end = StrToFloat(w.Edit4.text());
     const double left = StrToFloat(w.Edit5.text()), right = StrToFloat(w.Edit6.text());
-    if (f.curves->FillLimitsRefused(start, end, left, right))
+    if (curves_.FillLimitsRefused(start, end, left, right))
         return;
 
     f.setDoubleBuffered(true);
-    f.figures->RecomputePlaneCentre();
+    figures_.RecomputePlaneCentre();
     s.DragActive = true;
     s.SegmentCount = 0;
-    f.results->OpenMeasurement(Results::Columns::Segments);
+    results_.OpenMeasurement(Results::Columns::Segments);
 
     s.ArgEnd = end;
     s.ArgStart = start;
     s.SegSumBase = 0;
     s.SegSumFigure = 0;
-    s.FillLeft = f.curves->LimitIndex(left);
-    s.FillRight = f.curves->LimitIndex(right);
-    s.TabCount = f.curves->RepaintGraphs(Red);
+    s.FillLeft = curves_.LimitIndex(left);
+    s.FillRight = curves_.LimitIndex(right);
+    s.TabCount = curves_.RepaintGraphs(Red);
 
-    f.curves->SampleBox(left, right, curves::SampleSeed::PreviousSample);
+    curves_.SampleBox(left, right, curves::SampleSeed::PreviousSample);
 
     // The base as one column of base colour per fill line.
     const int cy = s.PlaneCentreY;
@@ -221,7 +220,7 @@ void SegmentSums::Image8MouseDown(int, int)
         d.pen().color = colors::Base;
         d.Line(s.FillLineX1[p], row(cy - s.FillLineBottomY[p]), s.FillLineX2[p], row(cy - s.FillLineTopY[p]));
     }
-    f.curves->DrawFigureLines();
+    curves_.DrawFigureLines();
     w.Label59.show();
     w.Label59.setCaption(QStringLiteral("ЖДИТЕ заполнения отрезками основы и фигуры !"));
 }
@@ -250,34 +249,33 @@ void SegmentSums::Image8MouseUp()
     s.ZeroedMean = 0;
     s.SegmentStep = 4 * StrToInt(w.Label46.caption());
 
-    Results& results = *f.results;
-    try {
-        for (const std::int64_t p : segments::KnobWalk(Round(s.FillLeft), Round(s.FillRight), s.SegmentStep)) {
-            s.SegmentCount += 1;
-            SegmentPair(p, {"Сумма длин красны отрезков основы=", "Сумма длин желтых отрезков фигуры="});
-        }
-        s.BaseArea = s.RegionWidth * s.RegionHeight;
-        // No base segment of any length: the ratio is undefined.
-        s.AreaAlt = Checked(Divide(s.SegSumFigure, s.SegSumBase) * s.RegionWidth * s.RegionHeight);
+    Results& results = results_;
+    // A failed measurement is no measurement: no row, the series as it was.
+    UndoOnFailure(
+        [&] {
+            for (const std::int64_t p : segments::KnobWalk(Round(s.FillLeft), Round(s.FillRight), s.SegmentStep)) {
+                s.SegmentCount += 1;
+                SegmentPair(p, {"Сумма длин красны отрезков основы=", "Сумма длин желтых отрезков фигуры="});
+            }
+            s.BaseArea = s.RegionWidth * s.RegionHeight;
+            // No base segment of any length: the ratio is undefined.
+            s.AreaAlt = Checked(Divide(s.SegSumFigure, s.SegSumBase) * s.RegionWidth * s.RegionHeight);
 
-        const double df = s.SegSumFigure, db = s.SegSumBase;
-        w.Label2.setCaption(QStringLiteral("Сумма длин желтых отезков фигуры   Dф=") + G(df));
-        w.Label36.setCaption(QStringLiteral("Сумма длин красных отрезков основы   Dо=") + G(db));
-        w.Label1.setCaption(QStringLiteral("Коэффициент    Dф / Dо= ") + F(df, 1) + QStringLiteral(" / ") +
-                            F(db, 1) + QStringLiteral(" = ") + F(Divide(df, db), 3));
-        w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
-        w.Label37.setCaption(QStringLiteral("Площадь фигуры  Sф=") + F(s.AreaAlt, 3));
-        for (Control* c : std::initializer_list<Control*>{&w.Label2, &w.Label36, &w.Label1, &w.Label55, &w.Label37})
-            c->show();
-        results.AddSegmentRow(db, df, s.BaseArea);
-    } catch (const Superseded&) {
-        throw; // what it would undo belongs to the later command
-    } catch (...) {
-        // A failed measurement is no measurement: no row, the series as it was.
-        w.Label59.hide();
-        results.WithdrawMeasurement();
-        throw;
-    }
+            const double df = s.SegSumFigure, db = s.SegSumBase;
+            w.Label2.setCaption(QStringLiteral("Сумма длин желтых отезков фигуры   Dф=") + G(df));
+            w.Label36.setCaption(QStringLiteral("Сумма длин красных отрезков основы   Dо=") + G(db));
+            w.Label1.setCaption(QStringLiteral("Коэффициент    Dф / Dо= ") + F(df, 1) + QStringLiteral(" / ") +
+                                F(db, 1) + QStringLiteral(" = ") + F(Divide(df, db), 3));
+            w.Label55.setCaption(QStringLiteral("Площадь основы  Sо=") + F(s.BaseArea, 3));
+            w.Label37.setCaption(QStringLiteral("Площадь фигуры  Sф=") + F(s.AreaAlt, 3));
+            for (Control* c : std::initializer_list<Control*>{&w.Label2, &w.Label36, &w.Label1, &w.Label55, &w.Label37})
+                c->show();
+            results.AddSegmentRow(db, df, s.BaseArea);
+        },
+        [&] {
+            w.Label59.hide();
+            results.WithdrawMeasurement();
+        });
     results.OfferZeroing();
     w.Label59.hide();
     w.Label59.setCaption(QString::fromUtf8(WaitBaseAndFigure));

@@ -1,8 +1,12 @@
 #pragma once
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <cstdint>
 #include <vector>
+
+class Curves;
+class Figures;
+class Results;
 
 // The segment-sum method for the figure between the graphs: at evenly spaced
 // fill lines a red segment across the base and a yellow one across the
@@ -16,7 +20,7 @@
 // method's area the mean of the series.
 class SegmentSums : public Subsystem {
 public:
-    explicit SegmentSums(TForm1& form);
+    SegmentSums(MainForm& form, Curves& curves, Figures& figures, Results& results);
 
     void Label18Click();
     void Image8MouseDown(int x, int y);
@@ -31,6 +35,10 @@ private:
     // The red base segment and the yellow figure segment at fill line p, their
     // lengths added to the sums, the running texts shown.
     void SegmentPair(std::int64_t p, const Texts& texts);
+private:
+    Curves& curves_;
+    Figures& figures_;
+    Results& results_;
 };
 
 namespace segments {

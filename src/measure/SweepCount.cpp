@@ -1,5 +1,5 @@
 #include "SweepCount.h"
-#include "state/Numbers.h"
+#include "platform/state/Numbers.h"
 
 namespace sweep {
 

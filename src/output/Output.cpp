@@ -1,9 +1,12 @@
 #include "Output.h"
+#include "accuracy/Accuracy.h"
+#include "accuracy/Convergence.h"
 #include "Csv.h"
 #include "ReportPage.h"
-#include "SaveFile.h"
-#include "state/FigureKind.h"
-#include "state/Numbers.h"
+#include "platform/SaveFile.h"
+#include "platform/state/FigureKind.h"
+#include "platform/state/KindGeometry.h"
+#include "platform/state/Numbers.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,19 +29,16 @@ QStringList gridRow(const Grid& g, int row)
     return cells;
 }
 
-bool isOneOf(const QString& name, std::initializer_list<const char*> kinds)
-{
-    return std::any_of(kinds.begin(), kinds.end(), [&](const char* k) { return isKind(name, k); });
-}
-
 } // namespace
 
-Output::Output(TForm1& form) : Subsystem(form)
+Output::Output(MainForm& form, Accuracy& accuracy, Convergence& convergence)
+    : Subsystem(form), accuracy_(accuracy), convergence_(convergence)
 {
     m.NSaveResults.onClick = [this] { NSaveResultsClick(); };
     m.NSaveReport.onClick = [this] { NSaveReportClick(); };
     m.NPrint.onClick = [this] { NPrintClick(); };
     m.NSavePicture.onClick = [this] { NSavePictureClick(); };
+    f.closeGuards.push_back([this] { return MayClose(); });
 }
 
 // ---------------------------------------------------------------- the snapshot
@@ -46,8 +46,7 @@ Output::Output(TForm1& form) : Subsystem(form)
 QList<std::pair<QString, QString>> Output::FigureParameters() const
 {
     const QString& name = s.FigureName;
-    if (isOneOf(name, {kind::Square, kind::Rectangle, kind::Circle, kind::Ellipse, kind::CircleInSquare,
-                       kind::SquareInCircle}))
+    if (geometry::IsShapeKind(name))
         return {{QStringLiteral("Размер"), G(s.FigureSize)}};
     if (isKind(name, kind::Polygon))
         return {{QStringLiteral("Число сторон"), I(s.PolygonSides)}, {QStringLiteral("Размер"), G(s.FigureSize)}};
@@ -111,11 +110,20 @@ ResultsSnapshot Output::TakeSnapshot() const
 {
     ResultsSnapshot r = ReadResults();
     r.plane = PlanePicture();
-    if (accuracySource)
-        accuracySource(r);
-    if (chartSource)
-        r.chart = chartSource();
+    AddAccuracy(r);
+    r.chart = convergence_.ReportChart();
     return r;
+}
+
+void Output::AddAccuracy(ResultsSnapshot& r) const
+{
+    const ExactSnapshot& a = accuracy_.snapshot();
+    if (!a.figure || !a.exactKnown || !(a.exactArea > 0))
+        return;
+    r.exactArea = a.exactArea;
+    for (size_t m = 0; m < a.methods.size(); ++m)
+        if (a.methods[m].measured)
+            r.relativeErrors[m] = a.methods[m].relError;
 }
 
 // ---------------------------------------------------------------- saving

@@ -1,10 +1,13 @@
 #pragma once
 #include "Snapshot.h"
-#include "Subsystem.h"
+#include "platform/Subsystem.h"
 
 #include <QImage>
 #include <functional>
 #include <optional>
+
+class Accuracy;
+class Convergence;
 
 // The teacher's outputs, in the menu "File": the results as CSV, the
 // one-page report as PDF, the same page on the printer, and the plane as a
@@ -13,16 +16,11 @@
 // what it shows or counts.
 class Output : public Subsystem {
 public:
-    explicit Output(TForm1& form);
+    Output(MainForm& form, Accuracy& accuracy, Convergence& convergence);
 
-    // Where the exact area with the methods' relative errors, and the
-    // convergence chart, come from once the program has them; unset, the
-    // outputs go without them.
-    std::function<void(ResultsSnapshot&)> accuracySource;
-    std::function<QImage()> chartSource;
-
-    // What the window shows now, with the plane picture, the exact area and
-    // the chart where there are some.
+    // What the window shows now, with the plane picture, and the exact area
+    // with the methods' relative errors and the convergence chart where the
+    // accuracy part has them.
     ResultsSnapshot TakeSnapshot() const;
     // The plane with the figure and its base, as the window shows them.
     QImage PlanePicture() const;
@@ -54,6 +52,13 @@ private:
     // The measurements as they were when last saved.
     QString savedKey_;
     bool asking_ = false;
+private:
+    // Puts the exact area and each measured method's relative error, as the
+    // accuracy window gives them, into what the teacher saves or prints.
+    void AddAccuracy(ResultsSnapshot& r) const;
+
+    Accuracy& accuracy_;
+    Convergence& convergence_;
 };
 
 // Texts of the outputs.

@@ -24,28 +24,28 @@ void circleOfSize(TForm1& f, const char* size)
 TEST_F(AccuracyWindow, KeptUpToDateWithTheWindowNeverOpened)
 {
     circleOfSize(f(), "2");
-    EXPECT_EQ(f().accuracy->window(), nullptr);
+    EXPECT_EQ(f().exactWindow(), nullptr);
     // A circle 200 pixels across: π · 2².
     EXPECT_DOUBLE_EQ(f().s.ExactArea, std::numbers::pi * 4);
     EXPECT_TRUE(f().accuracy->snapshot().exactKnown);
     EXPECT_DOUBLE_EQ(f().accuracy->snapshot().exactArea, std::numbers::pi * 4);
     // Opened later, it shows what the snapshot holds.
     f().m.NExact.click();
-    ASSERT_NE(f().accuracy->window(), nullptr);
-    EXPECT_EQ(f().accuracy->window()->w.ExArea.caption(), QStringLiteral("Точная площадь  S = 12,5664"));
+    ASSERT_NE(f().exactWindow(), nullptr);
+    EXPECT_EQ(f().exactWindow()->w.ExArea.caption(), QStringLiteral("Точная площадь  S = 12,5664"));
 }
 
 TEST_F(AccuracyWindow, OneWindowHoweverOftenOpenedAndClosingChangesNothing)
 {
     circleOfSize(f(), "2");
     f().m.NExact.click();
-    ExactWindow* window = f().accuracy->window();
+    ExactWindow* window = f().exactWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isOpen());
     EXPECT_EQ(f().findWindow(QStringLiteral("ExactForm")), window);
     EXPECT_EQ(f().findControl(QStringLiteral("ExArea")), &window->w.ExArea);
     f().m.NExact.click();
-    EXPECT_EQ(f().accuracy->window(), window);
+    EXPECT_EQ(f().exactWindow(), window);
     EXPECT_TRUE(window->isOpen());
     // A separate top-level window, not a part of the main one.
     EXPECT_TRUE(window->topLevel().isWindow());
@@ -61,14 +61,14 @@ TEST_F(AccuracyWindow, OneWindowHoweverOftenOpenedAndClosingChangesNothing)
     EXPECT_EQ(f().accuracy->snapshot(), snapshot);
 
     f().m.NExact.click();
-    EXPECT_EQ(f().accuracy->window(), window);
+    EXPECT_EQ(f().exactWindow(), window);
     EXPECT_TRUE(window->isOpen());
 }
 
 TEST_F(AccuracyWindow, GoesWithTheMainWindow)
 {
     f().m.NExact.click();
-    ExactWindow* window = f().accuracy->window();
+    ExactWindow* window = f().exactWindow();
     ASSERT_NE(window, nullptr);
     f().close();
     EXPECT_FALSE(window->isOpen());
@@ -77,7 +77,7 @@ TEST_F(AccuracyWindow, GoesWithTheMainWindow)
 TEST_F(AccuracyWindow, UpdatesWhileOpen)
 {
     f().m.NExact.click();
-    ExactWindow& window = *f().accuracy->window();
+    ExactWindow& window = *f().exactWindow();
     EXPECT_EQ(window.w.ExFigure.caption(), QStringLiteral("Фигура ещё не построена"));
     circleOfSize(f(), "1");
     EXPECT_EQ(window.w.ExFigure.caption(), QStringLiteral("Круг, размер 1"));

@@ -7,13 +7,14 @@
 #include "accuracy/FigureCopy.h"
 #include "figures/PictureFigure.h"
 #include "curves/Curves.h"
+#include "measure/CurveMatrix.h"
 #include "entry/Entry.h"
 #include "figures/Figures.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
-#include "measure/Results.h"
+#include "platform/Results.h"
 #include "output/Output.h"
-#include "windows/ConvergenceChart.h"
+#include "accuracy/ConvergenceChart.h"
 #include "windows/ConvergenceWindow.h"
 
 #include <QChart>
@@ -45,7 +46,7 @@ struct ConvergenceTest : WindowTest<PumpingPlatform> {
     {
         if (!conv().window())
             f().m.NConvergence.click();
-        return *conv().window();
+        return *f().convergenceWindow();
     }
     void run() { f().dispatch(window().w.ConvRun.onClick); }
 
@@ -190,7 +191,7 @@ TEST_F(ConvergenceTest, TheExperimentOnTheFigureBetweenGraphsLeavesTheWindowsSeq
     region();
     ASSERT_GT(f().s.ExactArea, 0);
     // The copy counts as the window's point matrix of this figure does.
-    f().dispatch([this] { f().curves->Label28Click(); });
+    f().dispatch([this] { f().curveMatrix->Label28Click(); });
     const auto copy = accuracy::CopyFigure(f(), f().accuracy->key());
     ASSERT_TRUE(copy);
     const accuracy::CopyCount n = accuracy::CountCopy(*copy, 3);
@@ -318,7 +319,7 @@ TEST_F(ConvergenceTest, NotStartedWhileAnotherCommandRuns)
     region();
     window();
     platform.atPump = [this] { run(); };
-    f().dispatch([this] { f().curves->Label28Click(); });
+    f().dispatch([this] { f().curveMatrix->Label28Click(); });
     EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Busy));
     EXPECT_EQ(conv().nextSeed(), 1u);
     EXPECT_EQ(f().s.SlopeMatrix, 0);

@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "OpenWindow.h"
 #include "curves/Curves.h"
+#include "measure/CurveMatrix.h"
 #include "entry/Entry.h"
 #include "measure/MonteCarlo.h"
 #include "measure/SegmentSums.h"
@@ -89,14 +90,14 @@ TEST_F(CurveAreas, PointMatrixWithinTwelvePerCentOfTheIntegral)
         const double exact = integralOfGap(c.g1, c.g2, number(c.left), number(c.right));
         plotAndFill(c);
         ASSERT_TRUE(f().w.Label28.visible()) << c.f1 << " / " << c.f2;
-        f().curves->Label28Click();
+        f().curveMatrix->Label28Click();
         EXPECT_NEAR(f().s.AreaByMatrix, exact, 0.12 * exact) << c.f1 << " / " << c.f2 << " after the fill";
 
         // The other two methods paint their points and segments over the
         // figure; the next count is not misled by them.
         f().monteCarlo->Label45Click();
         f().segments->Label18Click();
-        f().curves->Label28Click();
+        f().curveMatrix->Label28Click();
         EXPECT_NEAR(f().s.AreaByMatrix, exact, 0.12 * exact) << c.f1 << " / " << c.f2 << " after the methods";
     }
     EXPECT_TRUE(platform.boxes.empty());
@@ -110,7 +111,7 @@ TEST_F(CurveAreas, ThinRegionIsMeasured)
     const CurveCase thin{"x*x", "x*x+0.1", [](double x) { return x * x; }, [](double x) { return x * x + 0.1; },
                          "-3", "3", "-1", "1"};
     plotAndFill(thin);
-    f().curves->Label28Click();
+    f().curveMatrix->Label28Click();
     EXPECT_GT(f().s.AreaByMatrix, 0);
     RecordProperty("thin_region_area_by_matrix_of_0_2", std::to_string(f().s.AreaByMatrix));
     EXPECT_TRUE(platform.boxes.empty());
@@ -134,7 +135,7 @@ TEST_F(CurveAreas, RegionLeavingThePlaneIsRefused)
     f().w.Edit6.setText(QStringLiteral("2"));
     f().curves->Label9Click();
     EXPECT_TRUE(f().w.Label28.visible());
-    f().curves->Label28Click();
+    f().curveMatrix->Label28Click();
     EXPECT_NEAR(f().s.AreaByMatrix, 7.0 / 3, 0.12 * 7.0 / 3);
     EXPECT_TRUE(platform.boxes.empty());
 }

@@ -5,6 +5,7 @@
 #include "Form.h"
 #include "OpenWindow.h"
 #include "curves/Curves.h"
+#include "measure/CurveMatrix.h"
 #include "curves/Roots.h"
 #include "curves/Sampling.h"
 #include "curves/Tabulation.h"
@@ -258,7 +259,7 @@ struct HiddenCheck : WindowTest<> {
 TEST_F(HiddenCheck, CountsTheBluePolygonAgainstItsBase)
 {
     paintOutlineInBase(true);
-    f().dispatch([this] { f().curves->Label49Click(); });
+    f().dispatch([this] { f().curveMatrix->Label49Click(); });
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_EQ(f().d.ReadPixel(900, 300), rgb(0, 0, 255));
     EXPECT_EQ(f().s.PointStep, 7);
@@ -278,7 +279,7 @@ TEST_F(HiddenCheck, CountsTheBluePolygonAgainstItsBase)
 TEST_F(HiddenCheck, WithoutBaseItReportsTheSquare)
 {
     paintOutlineInBase(false);
-    f().dispatch([this] { f().curves->Label49Click(); });
+    f().dispatch([this] { f().curveMatrix->Label49Click(); });
     EXPECT_TRUE(platform.boxes.empty());
     EXPECT_EQ(f().s.FigurePoints, 225);
     EXPECT_EQ(f().s.BasePoints, 225);

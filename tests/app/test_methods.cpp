@@ -6,10 +6,11 @@
 #include "Form.h"
 #include "OpenWindow.h"
 #include "curves/Curves.h"
+#include "measure/CurveMatrix.h"
 #include "entry/Entry.h"
 #include "measure/MonteCarlo.h"
 #include "measure/PointSlider.h"
-#include "measure/Results.h"
+#include "platform/Results.h"
 #include "measure/SegmentSums.h"
 #include "state/Errors.h"
 #include "state/FigureKind.h"
@@ -247,7 +248,7 @@ TEST_F(FilledFigure, MonteCarloKnobOnlyForTheFigureBetweenGraphs)
 // conversion error and gives the press back.
 TEST_F(FilledFigure, PointKnobReleaseWithUnreadableLimitAddsNoRow)
 {
-    f().curves->Label28Click();
+    f().curveMatrix->Label28Click();
     ASSERT_EQ(f().s.MatrixDone, 1);
     f().slider->Image9MouseDown(8, 8);
     f().slider->Image9MouseUp();

@@ -3,7 +3,7 @@
 #include "FileSizeLimit.h"
 #include "ReadBack.h"
 #include "output/Csv.h"
-#include "output/SaveFile.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "HandlerCounts.h"
-#include "Form.h"
+#include "app/Form.h"
 
 
 template <class... A>

@@ -1,9 +1,10 @@
 #include "Monkey.h"
-#include "Form.h"
+#include "Watchdog.h"
+#include "app/Form.h"
 #include "scenario/Invariants.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
-#include "state/FigureKind.h"
+#include "platform/state/FigureKind.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+using monkey::now;
+using monkey::Watchdog;
 
 namespace {
 
@@ -96,66 +100,6 @@ bool holdsTheButton(const QString& line)
     return line.startsWith(QLatin1String("press ")) || line.startsWith(QLatin1String("move "));
 }
 
-double now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Watches the running handler and the running line: a handler that has not
-// returned after the allowed time, or a line (which may type a thousand
-// keys, each its own handler) after many times that, ends the process, as
-// nothing can go on after a hang.
-class Watchdog {
-public:
-    Watchdog(double seconds, std::uint64_t seed) : seconds_(seconds), seed_(seed), thread_([this] { watch(); }) {}
-    ~Watchdog()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    void beginLine(long action)
-    {
-        action_ = action;
-        lineStarted_ = now();
-        inLine_ = true;
-    }
-    void endLine() { inLine_ = false; }
-    void handler(bool running)
-    {
-        handlerStarted_ = now();
-        inHandler_ = running;
-    }
-
-private:
-    void watch()
-    {
-        while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const double t = now();
-            const char* what = nullptr;
-            if (inHandler_ && t - handlerStarted_ > seconds_)
-                what = "a handler";
-            else if (inLine_ && t - lineStarted_ > LineFactor * seconds_)
-                what = "the line";
-            if (what) {
-                std::fprintf(stderr, "monkey: seed %llu: action %ld: %s did not return within %.0f s\n",
-                             (unsigned long long)seed_, action_.load(), what,
-                             what[0] == 'a' ? seconds_ : LineFactor * seconds_);
-                std::fflush(stderr);
-                std::_Exit(3);
-            }
-        }
-    }
-    static constexpr double LineFactor = 12;
-    double seconds_;
-    std::uint64_t seed_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> inLine_{false}, inHandler_{false};
-    std::atomic<double> lineStarted_{0}, handlerStarted_{0};
-    std::atomic<long> action_{0};
-    std::thread thread_;
-};
-
 } // namespace
 
 Monkey::Monkey(const MonkeyOptions& options) : options_(options), rng_(options.seed) {}
@@ -172,12 +116,12 @@ MonkeyResult Monkey::run()
         result.failure = QStringLiteral("cannot write %1").arg(options_.scenarioPath);
         return result;
     }
-    auto write = [&](const QString& line) {
+    write_ = [&out](const QString& line) {
         out.write(line.toUtf8() + '\n');
         out.flush(); // on disk before the line runs: a crash keeps it
     };
-    write(QStringLiteral("# Random use, seed %1: the actions up to the failure.").arg(options_.seed));
-    write(QStringLiteral("# Replay: scenario-run %1").arg(options_.scenarioPath));
+    write_(QStringLiteral("# Random use, seed %1: the actions up to the failure.").arg(options_.seed));
+    write_(QStringLiteral("# Replay: scenario-run %1").arg(options_.scenarioPath));
 
     Runner runner;
     runner.setCheckLayout(options_.checkLayout);
@@ -189,92 +133,30 @@ MonkeyResult Monkey::run()
     handlers_.attach(runner.form());
     // Whether each error box came while a count had found no base point (or
     // a segment walk no base segment): the window reports that ratio so.
-    std::vector<bool> emptyCountAtBox;
+    emptyCountAtBox_.clear();
     runner.platform().onErrorBox = [&] {
         const AppState& st = runner.form().s;
         const QString caption = runner.form().w.Panel4.caption();
-        emptyCountAtBox.push_back(st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))));
+        emptyCountAtBox_.push_back(st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))));
     };
     roadMaker_ = std::make_unique<RoadMaker>(runner.form(), rng_);
     drag_ = {};
     roadStep_ = -1;
     roadPressed_ = nullptr;
-    auto fail = [&](const QString& line, const QString& what) {
-        result.failure = QStringLiteral("%1: %2").arg(line, what);
-        write(QStringLiteral("# failure: %1").arg(what));
-    };
     while (result.actions < options_.actions) {
         const long number = result.actions + 1;
-        QString line = nextAction();
-        if (options_.inject == MonkeyOptions::Fault::RejectedLine && number == options_.injectAt)
-            line = QStringLiteral("click NoSuchControl");
+        const QString line = WithFault(number, nextAction());
         for (const QString& note : notes_)
-            write(QStringLiteral("# ") + note);
+            write_(QStringLiteral("# ") + note);
         notes_.clear();
-        // Clicks queued into this action's pumps, as the window is now; one
-        // of them may run inside the other's pumps. None comes while the
-        // button is held (a knob's release, which counts as it lets the
-        // button up, takes them).
-        const bool buttonDown = (drag_.control && !line.startsWith(QLatin1String("release "))) ||
-                                (roadPressed_ && !line.startsWith(QLatin1String("release "))) || holdsTheButton(line);
-        QStringList queued;
-        if (!buttonDown && chance(isLongCommand(line) ? 0.35 : options_.nestChance)) {
-            queued << nestedAction(line);
-            if (chance(0.3))
-                queued << nestedAction(line);
-            // On the real loop only a click of the mouse can wait in the
-            // event queue; the menu and the timers run at once.
-            if (options_.realLoop)
-                queued.removeIf([](const QString& q) { return !isMouseClick(q); });
-            for (const QString& q : queued) {
-                const QString during = QStringLiteral("during ") + quoteText(QStringLiteral("try ") + quoteText(q));
-                write(during);
-                if (!options_.realLoop)
-                    runner.runLine(during);
-                ++result.nestedActions;
-            }
-        }
+        const QStringList queued = PlanNested(line, result);
         const bool plotReachable = reachable(runner.form().w.Image26);
         const bool inputBefore = typedInputCanFail();
-        const int inPumpBefore = runner.ranInPump(), afterBefore = runner.ranAfter();
-        write(line);
+        write_(line);
         watchdog.beginLine(number);
         const double started = now();
-        QString failure;
-        if (options_.realLoop) {
-            // A mouse action is posted, and its queued clicks after it; any
-            // other action runs at once, so its queued clicks go first.
-            auto post = [&] {
-                for (const QString& q : queued)
-                    if (const QString f = runner.runLine(QStringLiteral("try ") + quoteText(q)); !f.isEmpty() && failure.isEmpty())
-                        failure = QStringLiteral("a queued click: %1").arg(f);
-            };
-            const bool posted = isMouseClick(line) || holdsTheButton(line) || line.startsWith(QLatin1String("release "));
-            if (!posted)
-                post();
-            if (const QString f = runner.runLine(line); !f.isEmpty())
-                failure = f;
-            if (posted)
-                post();
-            for (int i = 0; i < 3 && !runner.form().closed(); ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents);
-        } else {
-            failure = runner.runLine(line);
-        }
-        for (const auto& nestedFailure : runner.takeDuringFailures())
-            if (failure.isEmpty())
-                failure = QStringLiteral("a queued click: %1").arg(nestedFailure.text);
-        if (runner.ranInPump() > inPumpBefore || runner.ranAfter() > afterBefore) {
-            NestCount& n = nested_[line.section(' ', 0, 1)];
-            n.inPump += runner.ranInPump() - inPumpBefore;
-            n.after += runner.ranAfter() - afterBefore;
-        }
-        if (options_.inject == MonkeyOptions::Fault::ForeignBox && number == options_.injectAt)
-            runner.platform().errorBox(QStringLiteral("Range check error"));
-        if (options_.inject == MonkeyOptions::Fault::Hang && number == options_.injectAt)
-            runner.form().dispatch([this] {
-                std::this_thread::sleep_for(std::chrono::duration<double>(options_.hangSeconds * 3 + 1));
-            });
+        const QString failure = Play(line, queued);
+        InjectFault(number);
         if (options_.slowSeconds > 0 && now() - started > options_.slowSeconds)
             std::fprintf(stderr, "monkey: seed %llu: action %ld took %.1f s: %s\n", (unsigned long long)options_.seed,
                          result.actions + 1, now() - started, qPrintable(line.left(120)));
@@ -289,60 +171,11 @@ MonkeyResult Monkey::run()
         ++result.actions;
         if (!failure.isEmpty()) {
             result.failure = QStringLiteral("%1: %2").arg(line, failure);
-            write(QStringLiteral("# failure: the runner rejected the line: %1").arg(failure));
+            write_(QStringLiteral("# failure: the runner rejected the line: %1").arg(failure));
             break;
         }
-        auto& boxes = runner.platform().boxes;
-        // A floating-point fault from a click order, not from typed input, is
-        // a failure; the one exception is the ratio of a count that found no
-        // base point or no base segment, which the window reports so.
-        const AppState& st = runner.form().s;
-        const QString lines = queued.join(' ') + ' ' + line;
-        const bool typedInput = inputBefore || typedInputCanFail();
-        std::size_t errorIndex = 0;
-        for (const auto& box : boxes) {
-            const bool emptyCount = box.error && errorIndex < emptyCountAtBox.size() && emptyCountAtBox[errorIndex];
-            errorIndex += box.error;
-            if (box.error && isFloatingPointFault(box.text) && !typedInput && !emptyCount) {
-                result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
-                                     .arg(line, quoteText(box.text));
-                write(QStringLiteral("# failure: error box %1 where no typed input can raise it").arg(quoteText(box.text)));
-                write(QStringLiteral("expect noboxes"));
-                break;
-            }
-            if (!isWindowMessage(box.error, box.text)) {
-                result.failure = QStringLiteral("%1: %2 box %3 is none of the window's messages")
-                                     .arg(line, box.error ? "error" : "message", quoteText(box.text));
-                write(QStringLiteral("# failure: %1 box %2 is none of the window's messages")
-                          .arg(box.error ? "an error" : "a message", quoteText(box.text)));
-                write(QStringLiteral("expect noboxes"));
-                break;
-            }
-            write(QStringLiteral("expect %1 %2").arg(box.error ? "error" : "message", quoteText(box.text)));
-        }
-        const bool hadBoxes = !boxes.empty();
-        boxes.clear();
-        emptyCountAtBox.clear();
-        if (!result.failure.isEmpty())
+        if (Judge(line, queued, inputBefore, plotReachable, result))
             break;
-        if (runner.form().closed()) {
-            result.failure = QStringLiteral("%1: the window closed").arg(line);
-            write(QStringLiteral("# failure: the window closed"));
-            break;
-        }
-        // A new plot on the picture forgets the roots of the graphs before;
-        // only a solver clicked while it ran may have found new ones. (A
-        // range refused on the error panel plots nothing.)
-        if (line == QLatin1String("click Image26") && plotReachable && !runner.form().w.Panel5.showing() &&
-            st.RootCount != 0 && !hadBoxes &&
-            !lines.contains(QLatin1String("Label14")) && !lines.contains(QLatin1String("Label58"))) {
-            fail(line, QStringLiteral("RootCount %1 after a new plot").arg(st.RootCount));
-            break;
-        }
-        if (const QStringList faults = stateFaults(runner.form()); !faults.isEmpty()) {
-            fail(line, QStringLiteral("the state does not hold: ") + faults.join(QStringLiteral("; ")));
-            break;
-        }
     }
     result.roadActions = roadActions_;
     result.stats = stats();
@@ -357,7 +190,153 @@ MonkeyResult Monkey::run()
     roadMaker_.reset();
     runner.close();
     runner_ = nullptr;
+    write_ = nullptr;
     return result;
+}
+
+// ---------------------------------------------------------------- planning the nested clicks
+
+QStringList Monkey::PlanNested(const QString& line, MonkeyResult& result)
+{
+    // Clicks queued into this action's pumps, as the window is now; one
+    // of them may run inside the other's pumps. None comes while the
+    // button is held (a knob's release, which counts as it lets the
+    // button up, takes them).
+    const bool buttonDown = (drag_.control && !line.startsWith(QLatin1String("release "))) ||
+                            (roadPressed_ && !line.startsWith(QLatin1String("release "))) || holdsTheButton(line);
+    QStringList queued;
+    if (!buttonDown && chance(isLongCommand(line) ? 0.35 : options_.nestChance)) {
+        queued << nestedAction(line);
+        if (chance(0.3))
+            queued << nestedAction(line);
+        // On the real loop only a click of the mouse can wait in the
+        // event queue; the menu and the timers run at once.
+        if (options_.realLoop)
+            queued.removeIf([](const QString& q) { return !isMouseClick(q); });
+        for (const QString& q : queued) {
+            const QString during = QStringLiteral("during ") + quoteText(QStringLiteral("try ") + quoteText(q));
+            write_(during);
+            if (!options_.realLoop)
+                runner_->runLine(during);
+            ++result.nestedActions;
+        }
+    }
+    return queued;
+}
+
+// ---------------------------------------------------------------- playing a line
+
+QString Monkey::Play(const QString& line, const QStringList& queued)
+{
+    Runner& runner = *runner_;
+    const int inPumpBefore = runner.ranInPump(), afterBefore = runner.ranAfter();
+    QString failure;
+    if (options_.realLoop) {
+        // A mouse action is posted, and its queued clicks after it; any
+        // other action runs at once, so its queued clicks go first.
+        auto post = [&] {
+            for (const QString& q : queued)
+                if (const QString f = runner.runLine(QStringLiteral("try ") + quoteText(q)); !f.isEmpty() && failure.isEmpty())
+                    failure = QStringLiteral("a queued click: %1").arg(f);
+        };
+        const bool posted = isMouseClick(line) || holdsTheButton(line) || line.startsWith(QLatin1String("release "));
+        if (!posted)
+            post();
+        if (const QString f = runner.runLine(line); !f.isEmpty())
+            failure = f;
+        if (posted)
+            post();
+        for (int i = 0; i < 3 && !runner.form().closed(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } else {
+        failure = runner.runLine(line);
+    }
+    for (const auto& nestedFailure : runner.takeDuringFailures())
+        if (failure.isEmpty())
+            failure = QStringLiteral("a queued click: %1").arg(nestedFailure.text);
+    if (runner.ranInPump() > inPumpBefore || runner.ranAfter() > afterBefore) {
+        NestCount& n = nested_[line.section(' ', 0, 1)];
+        n.inPump += runner.ranInPump() - inPumpBefore;
+        n.after += runner.ranAfter() - afterBefore;
+    }
+    return failure;
+}
+
+// ---------------------------------------------------------------- injected faults
+
+QString Monkey::WithFault(long number, const QString& line) const
+{
+    if (options_.inject == MonkeyOptions::Fault::RejectedLine && number == options_.injectAt)
+        return QStringLiteral("click NoSuchControl");
+    return line;
+}
+
+void Monkey::InjectFault(long number)
+{
+    if (options_.inject == MonkeyOptions::Fault::ForeignBox && number == options_.injectAt)
+        runner_->platform().errorBox(QStringLiteral("Range check error"));
+    if (options_.inject == MonkeyOptions::Fault::Hang && number == options_.injectAt)
+        runner_->form().dispatch([this] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(options_.hangSeconds * 3 + 1));
+        });
+}
+
+// ---------------------------------------------------------------- judging the line
+
+bool Monkey::Judge(const QString& line, const QStringList& queued, bool inputBefore, bool plotReachable,
+                   MonkeyResult& result)
+{
+    Runner& runner = *runner_;
+    auto fail = [&](const QString& what) {
+        result.failure = QStringLiteral("%1: %2").arg(line, what);
+        write_(QStringLiteral("# failure: %1").arg(what));
+        return true;
+    };
+    auto& boxes = runner.platform().boxes;
+    // A floating-point fault from a click order, not from typed input, is
+    // a failure; the one exception is the ratio of a count that found no
+    // base point or no base segment, which the window reports so.
+    const AppState& st = runner.form().s;
+    const QString lines = queued.join(' ') + ' ' + line;
+    const bool typedInput = inputBefore || typedInputCanFail();
+    std::size_t errorIndex = 0;
+    for (const auto& box : boxes) {
+        const bool emptyCount = box.error && errorIndex < emptyCountAtBox_.size() && emptyCountAtBox_[errorIndex];
+        errorIndex += box.error;
+        if (box.error && isFloatingPointFault(box.text) && !typedInput && !emptyCount) {
+            result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
+                                 .arg(line, quoteText(box.text));
+            write_(QStringLiteral("# failure: error box %1 where no typed input can raise it").arg(quoteText(box.text)));
+            write_(QStringLiteral("expect noboxes"));
+            break;
+        }
+        if (!isWindowMessage(box.error, box.text)) {
+            result.failure = QStringLiteral("%1: %2 box %3 is none of the window's messages")
+                                 .arg(line, box.error ? "error" : "message", quoteText(box.text));
+            write_(QStringLiteral("# failure: %1 box %2 is none of the window's messages")
+                       .arg(box.error ? "an error" : "a message", quoteText(box.text)));
+            write_(QStringLiteral("expect noboxes"));
+            break;
+        }
+        write_(QStringLiteral("expect %1 %2").arg(box.error ? "error" : "message", quoteText(box.text)));
+    }
+    const bool hadBoxes = !boxes.empty();
+    boxes.clear();
+    emptyCountAtBox_.clear();
+    if (!result.failure.isEmpty())
+        return true;
+    if (runner.form().closed())
+        return fail(QStringLiteral("the window closed"));
+    // A new plot on the picture forgets the roots of the graphs before;
+    // only a solver clicked while it ran may have found new ones. (A
+    // range refused on the error panel plots nothing.)
+    if (line == QLatin1String("click Image26") && plotReachable && !runner.form().w.Panel5.showing() &&
+        st.RootCount != 0 && !hadBoxes && !lines.contains(QLatin1String("Label14")) &&
+        !lines.contains(QLatin1String("Label58")))
+        return fail(QStringLiteral("RootCount %1 after a new plot").arg(st.RootCount));
+    if (const QStringList faults = stateFaults(runner.form()); !faults.isEmpty())
+        return fail(QStringLiteral("the state does not hold: ") + faults.join(QStringLiteral("; ")));
+    return false;
 }
 
 QString Monkey::nextAction()

@@ -33,7 +33,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <vector>
 #include <memory>
 #include <random>
 
@@ -88,6 +90,18 @@ public:
     MonkeyResult run();
 
 private:
+    // The parts of a run, action by action: the clicks queued into the
+    // action's pumps (written as `during` lines), the action played with
+    // them (the runner's failure, or an empty text), the faults injected for
+    // the tests of the judgement, and the judgement of what the action left:
+    // its boxes, the window, the state (true when the run fails there).
+    QStringList PlanNested(const QString& line, MonkeyResult& result);
+    QString Play(const QString& line, const QStringList& queued);
+    QString WithFault(long number, const QString& line) const;
+    void InjectFault(long number);
+    bool Judge(const QString& line, const QStringList& queued, bool inputBefore, bool plotReachable,
+               MonkeyResult& result);
+
     // The next action as a line of the scenario language.
     QString nextAction();
     QString randomAction();
@@ -138,6 +152,11 @@ private:
         long inPump = 0, after = 0;
     };
     std::map<QString, NestCount> nested_; // by the long command's line (command and control)
+    // The scenario file of the run: each line is on disk before it runs.
+    std::function<void(const QString&)> write_;
+    // Whether each error box of the line came while a count had found no
+    // base point (or a segment walk no base segment).
+    std::vector<bool> emptyCountAtBox_;
 };
 
 // Whether an error box or a message box with this text is one the window

@@ -1,5 +1,5 @@
 #include "Roads.h"
-#include "Form.h"
+#include "app/Form.h"
 #include "entry/Entry.h"
 #include "scenario/Script.h"
 

@@ -14,9 +14,9 @@
 // --real-loop lets Qt's event loop deliver the actions, posted to the
 // application (see MonkeyOptions::realLoop); --inject makes the run meet a foreign error box, a line the runner
 // rejects, or a hanging handler at action N (the tests of the judgement).
-#include "Headless.h"
+#include "app/Headless.h"
 #include "Monkey.h"
-#include "QtPlatform.h"
+#include "app/QtPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

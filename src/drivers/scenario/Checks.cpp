@@ -1,8 +1,8 @@
 // The expect lines of a scenario.
-#include "Form.h"
+#include "app/Form.h"
 #include "Runner.h"
-#include "state/FigureKind.h"
-#include "windows/AddedWindow.h"
+#include "platform/state/FigureKind.h"
+#include "platform/AddedWindow.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "Invariants.h"
-#include "Form.h"
+#include "app/Form.h"
 
 QStringList stateFaults(const TForm1& f)
 {

@@ -1,10 +1,10 @@
 #include "Runner.h"
-#include "Form.h"
-#include "InputEvents.h"
+#include "app/Form.h"
+#include "platform/InputEvents.h"
 #include "Invariants.h"
-#include "WindowChecks.h"
-#include "state/FigureKind.h"
-#include "windows/AddedWindow.h"
+#include "platform/WindowChecks.h"
+#include "platform/state/FigureKind.h"
+#include "platform/AddedWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -271,216 +271,307 @@ void Runner::sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button)
     }
 }
 
+// The commands of the scenario language that act on the window, by name:
+// those that name no control, those that name one whether or not it can be
+// reached (`settext` types as a program would), and those that act on a
+// control the pupil can reach.
+namespace {
+enum class Needs { Nothing, Control, Reachable };
+struct Command {
+    const char* name;
+    Needs needs;
+    QString (Runner::*run)(const QString& cmd, const ScriptLine& line, Control* c);
+};
+} // namespace
+
+struct Runner::Commands {
+    static const Command* find(const QString& name)
+    {
+        static const Command table[] = {
+            {"try", Needs::Nothing, &Runner::doTry},           {"tick", Needs::Nothing, &Runner::doTick},
+            {"menu", Needs::Nothing, &Runner::doMenu},         {"answer", Needs::Nothing, &Runner::doAnswer},
+            {"close", Needs::Nothing, &Runner::doClose},       {"keep", Needs::Nothing, &Runner::doKeep},
+            {"keys", Needs::Nothing, &Runner::doKeys},         {"shot", Needs::Nothing, &Runner::doShot},
+            {"settext", Needs::Control, &Runner::doSetText},   {"click", Needs::Reachable, &Runner::doClick},
+            {"rclick", Needs::Reachable, &Runner::doClick},    {"press", Needs::Reachable, &Runner::doMouse},
+            {"move", Needs::Reachable, &Runner::doMouse},      {"release", Needs::Reachable, &Runner::doMouse},
+            {"type", Needs::Reachable, &Runner::doType},       {"key", Needs::Reachable, &Runner::doKey},
+            {"select", Needs::Reachable, &Runner::doSelect},   {"cell", Needs::Reachable, &Runner::doCell},
+        };
+        for (const Command& c : table)
+            if (name == QLatin1String(c.name))
+                return &c;
+        return nullptr;
+    }
+};
+
 QString Runner::action(const QString& cmd, const ScriptLine& line)
 {
+    const Command* command = Commands::find(cmd);
+    if (command && command->needs == Needs::Nothing)
+        return (this->*command->run)(cmd, line, nullptr);
     const QStringList& a = line.words;
-    auto need = [&](int n) { return a.size() >= n; };
-    QString failure;
-
-    if (cmd == QLatin1String("try")) {
-        // A click that may find its control gone: the random-use test
-        // queues its clicks as the window is before the command that takes
-        // them, and by the time they arrive the command may have hidden
-        // what they were meant for. Then the click meets nothing.
-        if (a.size() != 2 || !line.quoted.value(1))
-            return QStringLiteral("usage: try \"LINE\"");
-        QString error;
-        const auto inner = splitLine(a[1], line.number, error);
-        if (!inner)
-            return QStringLiteral("try: %1").arg(error);
-        if (inner->words.isEmpty() || inner->words[0] == QLatin1String("expect") ||
-            inner->words[0] == QLatin1String("during") || inner->words[0] == QLatin1String("try"))
-            return QStringLiteral("try takes an action line");
-        const QString failure = action(inner->words[0], *inner);
-        return missedItsControl(failure) ? QString() : failure;
-    }
-    if (cmd == QLatin1String("tick")) {
-        if (!need(2))
-            return QStringLiteral("usage: tick T [N]");
-        Timer* timer = form_->t.find(a[1]);
-        if (!timer)
-            return QStringLiteral("no timer %1").arg(a[1]);
-        int n = 1;
-        if (a.size() >= 3 && !toInt(a[2], n))
-            return QStringLiteral("bad count %1").arg(a[2]);
-        for (int i = 0; i < n; ++i) {
-            if (!timer->enabled())
-                return QStringLiteral("%1 is stopped (tick %2 of %3)").arg(a[1]).arg(i + 1).arg(n);
-            timer->fire();
-        }
-        return QString();
-    }
-    if (cmd == QLatin1String("menu")) {
-        if (!need(2))
-            return QStringLiteral("usage: menu N");
-        MenuItem* item = form_->m.find(a[1]);
-        if (!item)
-            return QStringLiteral("no menu item %1").arg(a[1]);
-        if (form_->closed())
-            return QStringLiteral("the window is closed");
-        if (!item->enabled())
-            return QStringLiteral("menu item %1 is disabled").arg(a[1]);
-        if (item->action())
-            item->action()->trigger();
-        else
-            item->click();
-        return QString();
-    }
-    if (cmd == QLatin1String("answer")) {
-        if (a.size() < 3)
-            return QStringLiteral("usage: answer file \"path\" | answer file cancel | answer question yes|no|cancel");
-        if (a[1] == QLatin1String("file")) {
-            if (a[2] == QLatin1String("cancel") && !line.quoted.value(2))
-                platform_->fileAnswers.push_back(std::nullopt);
-            else if (line.quoted.value(2))
-                platform_->fileAnswers.push_back(a[2]);
-            else
-                return QStringLiteral("usage: answer file \"path\" or answer file cancel");
-            return QString();
-        }
-        if (a[1] == QLatin1String("question")) {
-            if (a[2] == QLatin1String("yes"))
-                platform_->questionAnswers.push_back(Platform::Answer::Yes);
-            else if (a[2] == QLatin1String("no"))
-                platform_->questionAnswers.push_back(Platform::Answer::No);
-            else if (a[2] == QLatin1String("cancel"))
-                platform_->questionAnswers.push_back(Platform::Answer::Cancel);
-            else
-                return QStringLiteral("usage: answer question yes|no|cancel");
-            return QString();
-        }
-        return QStringLiteral("usage: answer file ... or answer question ...");
-    }
-    if (cmd == QLatin1String("close")) {
-        if (!need(2))
-            return QStringLiteral("usage: close W");
-        AddedWindow* window = form_->findWindow(a[1]);
-        if (!window)
-            return QStringLiteral("no window %1").arg(a[1]);
-        if (!window->isOpen())
-            return QStringLiteral("the window %1 is closed").arg(a[1]);
-        window->close();
-        return QString();
-    }
-    if (cmd == QLatin1String("keep")) {
-        if (!need(3) || a[1] != QLatin1String("surface"))
-            return QStringLiteral("usage: keep surface \"name\"");
-        surfaces_[a[2]] = surfaceNow();
-        return QString();
-    }
-    if (cmd == QLatin1String("keys")) {
-        // Typing on, into whatever control has the keyboard now.
-        if (!need(2))
-            return QStringLiteral("usage: keys \"text\"");
-        if (form_->closed())
-            return QStringLiteral("the window is closed");
-        QWidget* focused = form_->window().focusWidget();
-        if (!focused || !focused->isVisible())
-            return QStringLiteral("no control has the keyboard");
-        for (QChar ch : a[1])
-            typeCharacter(focused, ch);
-        return QString();
-    }
-    if (cmd == QLatin1String("shot")) {
-        if (!need(2))
-            return QStringLiteral("usage: shot \"file.png\"");
-        form_->flushScreen(true);
-        if (!form_->screenWindow().grab().save(a[1]))
-            return QStringLiteral("cannot write %1").arg(a[1]);
-        return QString();
-    }
-
-    if (!need(2))
+    if (a.size() < 2)
         return QStringLiteral("usage: %1 C ...").arg(cmd);
+    QString failure;
     Control* c = control(a[1], failure);
     if (!c)
         return failure;
-
-    if (cmd == QLatin1String("settext")) {
-        if (!need(3))
-            return QStringLiteral("usage: settext C \"text\"");
-        if (c->kind() != ControlKind::Edit && c->kind() != ControlKind::LabeledEdit)
-            return QStringLiteral("%1 is not an edit").arg(a[1]);
-        auto* edit = static_cast<Edit*>(c);
-        const QString text = a[2];
-        form_->dispatch([edit, text] { edit->setText(text); });
-        return QString();
-    }
-
+    if (command && command->needs == Needs::Control)
+        return (this->*command->run)(cmd, line, c);
     failure = reachable(c);
     if (!failure.isEmpty())
         return failure;
-    const QPoint centre(c->width() / 2, c->height() / 2);
+    if (!command)
+        return QStringLiteral("unknown command %1").arg(cmd);
+    return (this->*command->run)(cmd, line, c);
+}
 
-    if (cmd == QLatin1String("click") || cmd == QLatin1String("rclick")) {
-        const Qt::MouseButton b = cmd == QLatin1String("click") ? Qt::LeftButton : Qt::RightButton;
-        sendMouse(Press, c, centre, b);
-        sendMouse(Release, c, centre, b);
-        return QString();
+QString Runner::doTry(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    // A click that may find its control gone: the random-use test
+    // queues its clicks as the window is before the command that takes
+    // them, and by the time they arrive the command may have hidden
+    // what they were meant for. Then the click meets nothing.
+    if (a.size() != 2 || !line.quoted.value(1))
+        return QStringLiteral("usage: try \"LINE\"");
+    QString error;
+    const auto inner = splitLine(a[1], line.number, error);
+    if (!inner)
+        return QStringLiteral("try: %1").arg(error);
+    if (inner->words.isEmpty() || inner->words[0] == QLatin1String("expect") ||
+        inner->words[0] == QLatin1String("during") || inner->words[0] == QLatin1String("try"))
+        return QStringLiteral("try takes an action line");
+    const QString failure = action(inner->words[0], *inner);
+    return missedItsControl(failure) ? QString() : failure;
+}
+
+QString Runner::doTick(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(2))
+        return QStringLiteral("usage: tick T [N]");
+    Timer* timer = form_->t.find(a[1]);
+    if (!timer)
+        return QStringLiteral("no timer %1").arg(a[1]);
+    int n = 1;
+    if (a.size() >= 3 && !toInt(a[2], n))
+        return QStringLiteral("bad count %1").arg(a[2]);
+    for (int i = 0; i < n; ++i) {
+        if (!timer->enabled())
+            return QStringLiteral("%1 is stopped (tick %2 of %3)").arg(a[1]).arg(i + 1).arg(n);
+        timer->fire();
     }
-    if (cmd == QLatin1String("press") || cmd == QLatin1String("move") || cmd == QLatin1String("release")) {
-        int x = 0, y = 0;
-        if (!need(4) || !toInt(a[2], x) || !toInt(a[3], y))
-            return QStringLiteral("usage: %1 C X Y").arg(cmd);
-        const int kind = cmd == QLatin1String("press") ? Press : cmd == QLatin1String("move") ? Move : Release;
-        sendMouse(kind, c, QPoint(x, y), Qt::LeftButton);
-        return QString();
-    }
-    if (cmd == QLatin1String("type")) {
-        if (!need(3))
-            return QStringLiteral("usage: type C \"text\"");
-        if (c->widget())
-            c->widget()->setFocus(Qt::OtherFocusReason);
-        for (QChar ch : a[2])
-            typeCharacter(c->widget(), ch);
-        return QString();
-    }
-    if (cmd == QLatin1String("key")) {
-        if (!need(3))
-            return QStringLiteral("usage: key C NAME");
-        if (c->widget())
-            c->widget()->setFocus(Qt::OtherFocusReason);
-        const QString k = a[2];
-        if (k == QLatin1String("Enter"))
-            typeCharacter(c->widget(), QChar(13));
-        else if (k == QLatin1String("Backspace"))
-            typeCharacter(c->widget(), QChar(8));
-        else if (k == QLatin1String("Escape"))
-            typeCharacter(c->widget(), QChar(27));
-        else if (k == QLatin1String("Delete"))
-            sendKey(c->widget(), Qt::Key_Delete, QString());
-        else if (k.size() == 1)
-            typeCharacter(c->widget(), k[0]);
+    return QString();
+}
+
+QString Runner::doMenu(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(2))
+        return QStringLiteral("usage: menu N");
+    MenuItem* item = form_->m.find(a[1]);
+    if (!item)
+        return QStringLiteral("no menu item %1").arg(a[1]);
+    if (form_->closed())
+        return QStringLiteral("the window is closed");
+    if (!item->enabled())
+        return QStringLiteral("menu item %1 is disabled").arg(a[1]);
+    if (item->action())
+        item->action()->trigger();
+    else
+        item->click();
+    return QString();
+}
+
+QString Runner::doAnswer(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    if (a.size() < 3)
+        return QStringLiteral("usage: answer file \"path\" | answer file cancel | answer question yes|no|cancel");
+    if (a[1] == QLatin1String("file")) {
+        if (a[2] == QLatin1String("cancel") && !line.quoted.value(2))
+            platform_->fileAnswers.push_back(std::nullopt);
+        else if (line.quoted.value(2))
+            platform_->fileAnswers.push_back(a[2]);
         else
-            return QStringLiteral("unknown key %1").arg(k);
+            return QStringLiteral("usage: answer file \"path\" or answer file cancel");
         return QString();
     }
-    if (cmd == QLatin1String("select")) {
-        if (!need(3))
-            return QStringLiteral("usage: select C \"item\"");
-        if (c->kind() != ControlKind::ComboBox)
-            return QStringLiteral("%1 is not a combo box").arg(a[1]);
-        auto* combo = static_cast<ComboBox*>(c);
-        const int i = int(combo->items().indexOf(a[2]));
-        if (i < 0)
-            return QStringLiteral("%1 has no item %2").arg(a[1], quoteText(a[2]));
-        if (c->effectivelyEnabled())
-            combo->userChose(i);
+    if (a[1] == QLatin1String("question")) {
+        if (a[2] == QLatin1String("yes"))
+            platform_->questionAnswers.push_back(Platform::Answer::Yes);
+        else if (a[2] == QLatin1String("no"))
+            platform_->questionAnswers.push_back(Platform::Answer::No);
+        else if (a[2] == QLatin1String("cancel"))
+            platform_->questionAnswers.push_back(Platform::Answer::Cancel);
+        else
+            return QStringLiteral("usage: answer question yes|no|cancel");
         return QString();
     }
-    if (cmd == QLatin1String("cell")) {
-        int col = 0, row = 0;
-        if (!need(4) || !toInt(a[2], col) || !toInt(a[3], row))
-            return QStringLiteral("usage: cell C COL ROW");
-        if (c->kind() != ControlKind::Grid)
-            return QStringLiteral("%1 is not a grid").arg(a[1]);
-        auto* grid = static_cast<Grid*>(c);
-        const QRect r = grid->cellRect(col, row);
-        if (r.isEmpty())
-            return QStringLiteral("%1 has no cell %2 %3").arg(a[1]).arg(col).arg(row);
-        sendMouse(Press, c, r.center(), Qt::LeftButton);
-        sendMouse(Release, c, r.center(), Qt::LeftButton);
-        return QString();
-    }
-    return QStringLiteral("unknown command %1").arg(cmd);
+    return QStringLiteral("usage: answer file ... or answer question ...");
+}
+
+QString Runner::doClose(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(2))
+        return QStringLiteral("usage: close W");
+    AddedWindow* window = form_->findWindow(a[1]);
+    if (!window)
+        return QStringLiteral("no window %1").arg(a[1]);
+    if (!window->isOpen())
+        return QStringLiteral("the window %1 is closed").arg(a[1]);
+    window->close();
+    return QString();
+}
+
+QString Runner::doKeep(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(3) || a[1] != QLatin1String("surface"))
+        return QStringLiteral("usage: keep surface \"name\"");
+    surfaces_[a[2]] = surfaceNow();
+    return QString();
+}
+
+QString Runner::doKeys(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    // Typing on, into whatever control has the keyboard now.
+    if (!need(2))
+        return QStringLiteral("usage: keys \"text\"");
+    if (form_->closed())
+        return QStringLiteral("the window is closed");
+    QWidget* focused = form_->window().focusWidget();
+    if (!focused || !focused->isVisible())
+        return QStringLiteral("no control has the keyboard");
+    for (QChar ch : a[1])
+        typeCharacter(focused, ch);
+    return QString();
+}
+
+QString Runner::doShot(const QString&, const ScriptLine& line, Control*)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(2))
+        return QStringLiteral("usage: shot \"file.png\"");
+    form_->flushScreen(true);
+    if (!form_->screenWindow().grab().save(a[1]))
+        return QStringLiteral("cannot write %1").arg(a[1]);
+    return QString();
+}
+
+QString Runner::doSetText(const QString&, const ScriptLine& line, Control* c)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(3))
+        return QStringLiteral("usage: settext C \"text\"");
+    if (c->kind() != ControlKind::Edit && c->kind() != ControlKind::LabeledEdit)
+        return QStringLiteral("%1 is not an edit").arg(a[1]);
+    auto* edit = static_cast<Edit*>(c);
+    const QString text = a[2];
+    form_->dispatch([edit, text] { edit->setText(text); });
+    return QString();
+}
+
+QString Runner::doClick(const QString& cmd, const ScriptLine&, Control* c)
+{
+    const QPoint centre(c->width() / 2, c->height() / 2);
+    const Qt::MouseButton b = cmd == QLatin1String("click") ? Qt::LeftButton : Qt::RightButton;
+    sendMouse(Press, c, centre, b);
+    sendMouse(Release, c, centre, b);
+    return QString();
+}
+
+QString Runner::doMouse(const QString& cmd, const ScriptLine& line, Control* c)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    int x = 0, y = 0;
+    if (!need(4) || !toInt(a[2], x) || !toInt(a[3], y))
+        return QStringLiteral("usage: %1 C X Y").arg(cmd);
+    const int kind = cmd == QLatin1String("press") ? Press : cmd == QLatin1String("move") ? Move : Release;
+    sendMouse(kind, c, QPoint(x, y), Qt::LeftButton);
+    return QString();
+}
+
+QString Runner::doType(const QString&, const ScriptLine& line, Control* c)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(3))
+        return QStringLiteral("usage: type C \"text\"");
+    if (c->widget())
+        c->widget()->setFocus(Qt::OtherFocusReason);
+    for (QChar ch : a[2])
+        typeCharacter(c->widget(), ch);
+    return QString();
+}
+
+QString Runner::doKey(const QString&, const ScriptLine& line, Control* c)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(3))
+        return QStringLiteral("usage: key C NAME");
+    if (c->widget())
+        c->widget()->setFocus(Qt::OtherFocusReason);
+    const QString k = a[2];
+    if (k == QLatin1String("Enter"))
+        typeCharacter(c->widget(), QChar(13));
+    else if (k == QLatin1String("Backspace"))
+        typeCharacter(c->widget(), QChar(8));
+    else if (k == QLatin1String("Escape"))
+        typeCharacter(c->widget(), QChar(27));
+    else if (k == QLatin1String("Delete"))
+        sendKey(c->widget(), Qt::Key_Delete, QString());
+    else if (k.size() == 1)
+        typeCharacter(c->widget(), k[0]);
+    else
+        return QStringLiteral("unknown key %1").arg(k);
+    return QString();
+}
+
+QString Runner::doSelect(const QString&, const ScriptLine& line, Control* c)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    if (!need(3))
+        return QStringLiteral("usage: select C \"item\"");
+    if (c->kind() != ControlKind::ComboBox)
+        return QStringLiteral("%1 is not a combo box").arg(a[1]);
+    auto* combo = static_cast<ComboBox*>(c);
+    const int i = int(combo->items().indexOf(a[2]));
+    if (i < 0)
+        return QStringLiteral("%1 has no item %2").arg(a[1], quoteText(a[2]));
+    if (c->effectivelyEnabled())
+        combo->userChose(i);
+    return QString();
+}
+
+QString Runner::doCell(const QString&, const ScriptLine& line, Control* c)
+{
+    const QStringList& a = line.words;
+    auto need = [&](int n) { return a.size() >= n; };
+    int col = 0, row = 0;
+    if (!need(4) || !toInt(a[2], col) || !toInt(a[3], row))
+        return QStringLiteral("usage: cell C COL ROW");
+    if (c->kind() != ControlKind::Grid)
+        return QStringLiteral("%1 is not a grid").arg(a[1]);
+    auto* grid = static_cast<Grid*>(c);
+    const QRect r = grid->cellRect(col, row);
+    if (r.isEmpty())
+        return QStringLiteral("%1 has no cell %2 %3").arg(a[1]).arg(col).arg(row);
+    sendMouse(Press, c, r.center(), Qt::LeftButton);
+    sendMouse(Release, c, r.center(), Qt::LeftButton);
+    return QString();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ScriptPlatform.h"
+#include "platform/ScriptPlatform.h"
 #include "Script.h"
 
 #include <QImage>
@@ -77,6 +77,24 @@ private:
     // Runs the oldest queued line, recording a failure against its number.
     void runQueued(bool inPump);
     QString action(const QString& cmd, const ScriptLine& line);
+    // The commands, one routine each, found by name in the table of
+    // Runner.cpp.
+    struct Commands;
+    QString doTry(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doTick(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doMenu(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doAnswer(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doClose(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doKeep(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doKeys(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doShot(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doSetText(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doClick(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doMouse(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doType(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doKey(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doSelect(const QString& cmd, const ScriptLine& line, Control* c);
+    QString doCell(const QString& cmd, const ScriptLine& line, Control* c);
     QString check(const ScriptLine& line);
     Control* control(const QString& name, QString& failure) const;
     QString reachable(Control* c) const;

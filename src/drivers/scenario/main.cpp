@@ -7,9 +7,9 @@
 // commands of the strip lie apart. --check-state checks after every line
 // the state that must always hold (Invariants.h), as the random-use test
 // does.
-#include "Headless.h"
+#include "app/Headless.h"
 #include "Runner.h"
-#include "QtPlatform.h"
+#include "app/QtPlatform.h"
 
 #include <QApplication>
 #include <QStyleHints>

@@ -1,0 +1,94 @@
+#include "ConvergenceWindow.h"
+#include "accuracy/Convergence.h"
+#include "accuracy/ConvergenceChart.h"
+#include "accuracy/ExactTexts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// A method's line under the chart: its slope from the experiment and from
+// the pupil's measurements, where there are some.
+QString slopeLine(conv::Method method, const conv::MethodView& m)
+{
+    QString text = conv::MethodName(method) + QStringLiteral(": ");
+    if (m.experimentDone && !m.applies)
+        text += QStringLiteral("к этой фигуре метод не применяется");
+    else if (m.experimentFit)
+        text += QStringLiteral("по опыту ") + conv::SlopeWords(m.experimentFit->slope);
+    else if (m.experimentDone)
+        text += QStringLiteral("по опыту наклон найти нельзя");
+    else
+        text += QStringLiteral("опыт ещё не проводился");
+    if (m.pupilFit)
+        text += QStringLiteral("; по %1 %2 ученика %3")
+                    .arg(m.pupilFit->used)
+                    .arg(exacttext::Plural(m.pupilFit->used, "измерению", "измерениям", "измерениям"))
+                    .arg(conv::SlopeWords(m.pupilFit->slope).replace(QStringLiteral("ошибка "), QString()));
+    return text;
+}
+
+} // namespace
+
+ConvergenceWindow::ConvergenceWindow(MainForm& form, Convergence& convergence)
+    : ConvergenceDisplay(form, "ConvergenceForm", u8(convwindow::Title), QSize(ConvergenceFormWidth, ConvergenceFormHeight))
+{
+    w.ConvRun.onClick = [&convergence] { convergence.ConvRunClick(); };
+    w.ConvStop.onClick = [&convergence] { convergence.ConvStopClick(); };
+    w.ConvSave.onClick = [&convergence] { convergence.ConvSaveClick(); };
+    w.ConvClose.onClick = [&convergence] { convergence.ConvCloseClick(); };
+    w.ConvNote.setCaption(u8(convwindow::Note));
+    // Made with its chart: a view made without one makes a default chart of
+    // its own, which a later setChart gives up without deleting.
+    chartView_ = new QChartView(conv::BuildChart(view_), w.ConvChart.widget());
+    chartView_->setGeometry(0, 0, w.ConvChart.width(), w.ConvChart.height());
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->show();
+}
+
+// The chart view and its chart go with the window's widgets.
+ConvergenceWindow::~ConvergenceWindow() = default;
+
+QChart* ConvergenceWindow::chart() const { return chartView_->chart(); }
+
+void ConvergenceWindow::Show(const conv::View& v)
+{
+    if (shown_ && v == view_)
+        return;
+    const bool chartChanged = !shown_ || v.figure != view_.figure || v.methods != view_.methods;
+    view_ = v;
+    shown_ = true;
+    w.ConvFigure.setCaption(v.figure);
+    ShowSlopes(v);
+    ShowProgress(v);
+    if (chartChanged) {
+        QChart* old = chartView_->chart();
+        chartView_->setChart(conv::BuildChart(v));
+        delete old;
+    }
+}
+
+void ConvergenceWindow::ShowSlopes(const conv::View& v)
+{
+    Label* lines[] = {&w.ConvSlopeMatrix, &w.ConvSlopeMonteCarlo, &w.ConvSlopeSegments};
+    for (int i = 0; i < conv::MethodCount; ++i)
+        lines[i]->setCaption(slopeLine(conv::Method(i), v.methods[std::size_t(i)]));
+}
+
+void ConvergenceWindow::ShowProgress(const conv::View& v)
+{
+    w.ConvSeed.setCaption(v.seed);
+    w.ConvStatus.setCaption(v.status);
+    const double done = std::clamp(v.progress, 0.0, 1.0);
+    w.ConvBar.setWidth(std::max(1, int(std::lround(done * ConvergenceTrackWidth))));
+    w.ConvBar.setVisible(v.running || done > 0);
+    w.ConvRun.setEnabled(!v.running);
+    w.ConvStop.setEnabled(v.running);
+    w.ConvSave.setEnabled(!v.running);
+}

@@ -1,0 +1,102 @@
+#include "ExactWindow.h"
+#include "accuracy/ExactTexts.h"
+#include "platform/state/Numbers.h"
+
+using namespace exacttext;
+
+namespace {
+
+const char* const MethodHeader[] = {"Метод", "Площадь", "Абс. погрешность", "Отн. погрешность", "95 % интервал"};
+const int MethodWidths[] = {150, 100, 118, 110, 118};
+const char* const SeriesHeader[] = {"№", "Площадь фигуры Sф", "Отн. погрешность"};
+const int SeriesWidths[] = {60, 220, 200};
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+} // namespace
+
+ExactWindow::ExactWindow(MainForm& form)
+    : ExactDisplay(form, "ExactForm", u8(exactwindow::Title), QSize(ExactFormWidth, ExactFormHeight))
+{
+    for (int c = 0; c < 5; ++c) {
+        w.ExMethods.setColWidth(c, MethodWidths[c]);
+        w.ExMethods.setCell(c, 0, u8(MethodHeader[c]));
+    }
+    for (int c = 0; c < 3; ++c) {
+        w.ExSeries.setColWidth(c, SeriesWidths[c]);
+        w.ExSeries.setCell(c, 0, u8(SeriesHeader[c]));
+    }
+    w.ExClose.onClick = [this] { ExCloseClick(); };
+    Show(ExactSnapshot{});
+}
+
+void ExactWindow::ExCloseClick() { close(); }
+
+void ExactWindow::Show(const ExactSnapshot& s)
+{
+    w.ExFigure.setCaption(s.figure ? s.figureText : QStringLiteral("Фигура ещё не построена"));
+    if (s.exactKnown)
+        w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + Significant(s.exactArea));
+    else
+        w.ExArea.setCaption(s.figure ? QStringLiteral("Точную площадь указать нельзя")
+                                     : QStringLiteral("Точная площадь: фигуры нет"));
+    w.ExHow.setCaption(s.how);
+    w.ExNote.setCaption(s.note);
+    ShowMethods(s);
+    ShowInterval(s);
+    ShowSeries(s);
+}
+
+void ExactWindow::ShowMethods(const ExactSnapshot& s)
+{
+    Grid& g = w.ExMethods;
+    for (int i = 0; i < 3; ++i) {
+        const ExactSnapshot::Method& m = s.methods[i];
+        const int row = i + 1;
+        // An exact area of 0 (a region no wider than a line, two equal
+        // graphs) has no relative error to give.
+        const bool errors = m.measured && s.exactKnown && s.exactArea > 0;
+        g.setCell(0, row, m.name);
+        g.setCell(1, row, m.measured ? F(m.area, 5) : QStringLiteral("не измерена"));
+        g.setCell(2, row, errors ? F(m.absError, 5) : QString());
+        g.setCell(3, row, errors ? Percent(m.relError) : QString());
+    }
+    const ExactSnapshot::Count& c = s.monteCarlo;
+    g.setCell(4, 1, c.present ? F(c.centre, 5) + QStringLiteral(" ± ") + F(c.halfWidth, 5) : QString());
+}
+
+void ExactWindow::ShowInterval(const ExactSnapshot& s)
+{
+    const ExactSnapshot::Count& c = s.monteCarlo;
+    if (!c.present) {
+        w.ExInterval.setCaption(QStringLiteral("95 % интервал: этой фигуры ещё не было счёта методом Монте-Карло"));
+        return;
+    }
+    const QString verdict = !s.exactKnown ? QStringLiteral("точная площадь неизвестна")
+                            : c.coversExact ? u8(exactwindow::Inside)
+                                            : u8(exactwindow::Outside);
+    w.ExInterval.setCaption(QStringLiteral("Монте-Карло, последний счёт: Nф = %1 из Nо = %2, Sо = %3. "
+                                           "95 % интервал Sо·p ± 1,96·Sо·√(p(1−p)/Nо): %4 ± %5, от %6 до %7: %8")
+                                .arg(I(c.figurePoints), I(c.basePoints), F(c.baseArea, 3), F(c.centre, 5),
+                                     F(c.halfWidth, 5), F(c.centre - c.halfWidth, 5), F(c.centre + c.halfWidth, 5),
+                                     verdict));
+}
+
+void ExactWindow::ShowSeries(const ExactSnapshot& s)
+{
+    const int n = int(s.series.size());
+    if (n == 0)
+        w.ExSeriesTitle.setCaption(QStringLiteral("Серия измерений: в таблице результатов строк нет"));
+    else
+        w.ExSeriesTitle.setCaption(QStringLiteral("Серия измерений (таблица результатов): %1 %2")
+                                       .arg(n)
+                                       .arg(Plural(n, "строка", "строки", "строк")));
+    Grid& g = w.ExSeries;
+    g.setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const ExactSnapshot::Row& r = s.series[i];
+        g.setCell(0, i + 1, I(r.number));
+        g.setCell(1, i + 1, r.zeroed ? QStringLiteral("обнулена") : F(r.area, 5));
+        g.setCell(2, i + 1, r.zeroed || !s.exactKnown || s.exactArea <= 0 ? QString() : Percent(r.relError));
+    }
+}
