@@ -1,8 +1,8 @@
 #include "ExactTexts.h"
 #include "platform/state/Numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace exacttext {
@@ -20,9 +20,12 @@ QString withMinus(QString text)
 
 QString Significant(double v, int digits)
 {
+    // The general form of printf's "%.*g" as the "C" locale writes it,
+    // whatever the process locale is.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, v == 0 ? 0.0 : v);
-    QString text = QString::fromLatin1(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, v == 0 ? 0.0 : v, std::chars_format::general, digits);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     text.replace(u'.', DecimalSeparator);
     return withMinus(text);
 }

@@ -2,10 +2,10 @@
 #include "Errors.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -28,13 +28,18 @@ Decimal toDecimal(double v)
     v = std::fabs(v);
     if (v == 0.0)
         return d;
+    // 18 significant digits, correctly rounded, "d.ddd...e±xx" in every
+    // locale (std::to_chars never reads the process locale).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", v); // 18 significant digits, correctly rounded
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 17);
+    const std::string s(buf, written.ptr);
     const auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    int exp10 = std::atoi(s.c_str() + e + 1);
-    for (char c : mant)
+    int exp10 = 0;
+    const char* expFirst = s.c_str() + e + 1;
+    if (*expFirst == '+')
+        ++expFirst;
+    std::from_chars(expFirst, s.c_str() + s.size(), exp10);
+    for (char c : s.substr(0, e))
         if (c >= '0' && c <= '9')
             d.digits.push_back(c);
     d.exponent = exp10 + 1;
@@ -226,15 +231,29 @@ QString I(std::int64_t v) { return QString::number(v); }
 
 bool TryStrToFloat(const QString& text, double& out)
 {
+    // The text, blanks around it aside, must be wholly one number: a sign,
+    // digits with at most one decimal comma, and an exponent. It is copied
+    // into the plain form std::from_chars reads (the point as separator, no
+    // plus sign), which is the same in every locale of the process.
     const QString t = text.trimmed();
     std::string s;
     int i = 0;
     const int n = int(t.size());
     auto at = [&](int k) { return k < n ? t[k].unicode() : char16_t(0); };
+    bool negative = false;
     if (at(i) == u'+' || at(i) == u'-')
-        s.push_back(char(t[i++].unicode()));
+        negative = t[i++] == u'-';
+    if (negative)
+        s.push_back('-');
+    // Where the first significant digit stands, as a power of ten (for a
+    // value too small or too large for a double).
+    long long leading = 0;
+    bool significant = false;
     int mantDigits = 0;
     while (at(i) >= u'0' && at(i) <= u'9') {
+        significant = significant || at(i) != u'0';
+        if (significant)
+            ++leading;
         s.push_back(char(at(i++)));
         ++mantDigits;
     }
@@ -242,29 +261,53 @@ bool TryStrToFloat(const QString& text, double& out)
         s.push_back('.');
         ++i;
         while (at(i) >= u'0' && at(i) <= u'9') {
+            if (!significant) {
+                significant = at(i) != u'0';
+                if (!significant)
+                    --leading;
+            }
             s.push_back(char(at(i++)));
             ++mantDigits;
         }
     }
     if (mantDigits == 0)
         return false;
+    long long exponent = 0;
     if (at(i) == u'e' || at(i) == u'E') {
         s.push_back('e');
         ++i;
+        bool expNegative = false;
         if (at(i) == u'+' || at(i) == u'-')
-            s.push_back(char(t[i++].unicode()));
+            expNegative = t[i++] == u'-';
+        if (expNegative)
+            s.push_back('-');
         int expDigits = 0;
         while (at(i) >= u'0' && at(i) <= u'9') {
+            if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (at(i) - u'0');
             s.push_back(char(at(i++)));
             ++expDigits;
         }
         if (expDigits == 0)
             return false;
+        if (expNegative)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (end != s.data() + s.size())
+        return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a double reads as zero, as the platform's conversion
+        // does; too large is no number.
+        if (!significant || leading + exponent > 0)
+            return false;
+        v = negative ? -0.0 : 0.0;
+    } else if (ec != std::errc()) {
+        return false;
+    }
     if (!std::isfinite(v))
         return false;
     out = v;
