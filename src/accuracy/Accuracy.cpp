@@ -1,6 +1,7 @@
 #include "Accuracy.h"
 #include "accuracy/numerics/Interval.h"
 #include "platform/Results.h"
+#include "platform/state/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +118,19 @@ double Accuracy::AreaOf(Method m) const
     return 0;
 }
 
+// The method's area as its row of the comparison grid shows it (the area
+// before the "±" of the mean of the three methods), which every output
+// shows beside its errors; the method's own area where the row is empty
+// (the land plot's lattice has no row).
+double Accuracy::ShownArea(Method m) const
+{
+    QString cell = w.StringGrid1.cell(1, int(m) + 1);
+    if (const qsizetype pm = cell.indexOf(QChar(0x00b1)); pm >= 0)
+        cell.truncate(pm);
+    double shown = 0;
+    return TryStrToFloat(cell, shown) ? shown : AreaOf(m);
+}
+
 bool Accuracy::Measured(Method m) const { return exact_.present && Flagged(m) && !earlier_[m].active; }
 
 // The measurements of the series that have their row in the grid.
@@ -163,7 +177,7 @@ ExactSnapshot Accuracy::TakeSnapshot() const
         r.measured = Measured(m);
         if (!r.measured)
             continue;
-        r.area = AreaOf(m);
+        r.area = ShownArea(m);
         if (comparable) {
             r.absError = std::fabs(r.area - exact_.area);
             r.relError = relativeError(r.area, exact_.area);
@@ -188,6 +202,10 @@ ExactSnapshot Accuracy::TakeSnapshot() const
         row.area = s.MeasureArea[r];
         // A zeroed row has its cells emptied and its area set to 0.
         row.zeroed = row.area == 0 && w.Sg.cell(5, r).isEmpty();
+        // The area as the row shows it, so that its error follows from it.
+        double shown = 0;
+        if (!row.zeroed && TryStrToFloat(w.Sg.cell(5, r), shown))
+            row.area = shown;
         if (comparable && !row.zeroed)
             row.relError = relativeError(row.area, exact_.area);
         n.series.push_back(row);

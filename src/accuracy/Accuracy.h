@@ -42,6 +42,7 @@ private:
     void NewFigure();
     bool Flagged(Method m) const;
     double AreaOf(Method m) const;
+    double ShownArea(Method m) const;
     bool Measured(Method m) const;
     int SeriesRows() const;
     void CatchMonteCarloCount();

@@ -21,7 +21,7 @@ struct ExactSnapshot {
     struct Method {
         QString name;
         bool measured = false;  // the method has an area for this figure
-        double area = 0;        // as in the comparison grid
+        double area = 0;        // as its row of the comparison grid shows it
         // With an exact area above 0: |area − exact| and (area − exact) /
         // exact, signed.
         double absError = 0;
@@ -49,7 +49,7 @@ struct ExactSnapshot {
     struct Row {
         int number = 0;
         bool zeroed = false;
-        double area = 0;
+        double area = 0;      // as the row shows it
         double relError = 0;  // with an exact area above 0 and the row not zeroed
         bool operator==(const Row&) const = default;
     };

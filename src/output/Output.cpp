@@ -3,6 +3,7 @@
 #include "accuracy/Convergence.h"
 #include "Csv.h"
 #include "ReportPage.h"
+#include "platform/Results.h"
 #include "platform/SaveFile.h"
 #include "platform/state/FigureKind.h"
 #include "platform/state/KindGeometry.h"
@@ -110,6 +111,7 @@ ResultsSnapshot Output::TakeSnapshot() const
 {
     ResultsSnapshot r = ReadResults();
     r.plane = PlanePicture();
+    AddSeriesMeans(r);
     AddAccuracy(r);
     r.chart = convergence_.ReportChart();
     return r;
@@ -118,12 +120,37 @@ ResultsSnapshot Output::TakeSnapshot() const
 void Output::AddAccuracy(ResultsSnapshot& r) const
 {
     const ExactSnapshot& a = accuracy_.snapshot();
-    if (!a.figure || !a.exactKnown || !(a.exactArea > 0))
+    if (a.figure && a.exactKnown)
+        r.exactArea = a.exactArea;
+    if (a.figure && a.monteCarlo.present) {
+        const ExactSnapshot::Count& c = a.monteCarlo;
+        r.monteCarlo = ResultsSnapshot::Interval{c.figurePoints, c.basePoints, c.baseArea,
+                                                 c.centre,       c.halfWidth,  a.exactKnown && c.coversExact};
+    }
+}
+
+void Output::AddSeriesMeans(ResultsSnapshot& r) const
+{
+    // The measurements of the series still counted (a zeroed row has its
+    // cells emptied), and their mean as the window computes it.
+    int n = 0;
+    double sum = 0;
+    for (int row = 1; row < r.series.size(); ++row)
+        if (!r.series[row].value(5).isEmpty() && row <= DoubleArray20k::Capacity) {
+            sum += s.MeasureArea[row];
+            ++n;
+        }
+    if (n < 2)
         return;
-    r.exactArea = a.exactArea;
-    for (size_t m = 0; m < a.methods.size(); ++m)
-        if (a.methods[m].measured)
-            r.relativeErrors[m] = a.methods[m].relError;
+    // The grid shows the mean for the method the series measures, once a
+    // zeroing has written it there.
+    const std::optional<Results::Method> method = Results::methodNamed(w.Panel4.caption());
+    if (!method)
+        return;
+    const int m = int(*method) - 1;
+    const std::optional<ShownArea> shown = shownArea(r, m);
+    if (shown && shown->area == F(sum / n, 5))
+        r.seriesOf[m] = n;
 }
 
 // ---------------------------------------------------------------- saving

@@ -53,9 +53,11 @@ private:
     QString savedKey_;
     bool asking_ = false;
 private:
-    // Puts the exact area and each measured method's relative error, as the
+    // Puts the exact area and the last Monte Carlo count's interval, as the
     // accuracy window gives them, into what the teacher saves or prints.
     void AddAccuracy(ResultsSnapshot& r) const;
+    // Marks the methods whose comparison row shows the mean of the series.
+    void AddSeriesMeans(ResultsSnapshot& r) const;
 
     Accuracy& accuracy_;
     Convergence& convergence_;

@@ -1,4 +1,5 @@
 #include "ReportPage.h"
+#include "platform/state/Numbers.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -127,8 +128,14 @@ double drawPlane(QPainter& p, double top, const QImage& plane)
     return h;
 }
 
-// Beside the plane: the figure, its parameters, the exact area, the
-// comparison of the methods with their errors, and their mean.
+// A relative error as the report and the accuracy window show it: "+0,26 %".
+QString percentCell(const std::optional<double>& relative)
+{
+    return relative ? percentText(*relative, false) + QStringLiteral(" %") : QString();
+}
+
+// Beside the plane: the figure, its parameters, the exact area, the mean of
+// the three methods and the last Monte Carlo count's interval.
 double drawFigureColumn(QPainter& p, double top, const ResultsSnapshot& s)
 {
     const double x = Left + PlaneWidth + Gap;
@@ -152,26 +159,58 @@ double drawFigureColumn(QPainter& p, double top, const ResultsSnapshot& s)
                       pageFont(TextSize));
         return y - top;
     }
-    Table t;
-    t.rows = s.comparison;
-    if (s.exactArea) {
-        t.widths = {width * 0.40, width * 0.36, width * 0.24};
-        t.rows[0] << QStringLiteral("Погрешность, %");
-        for (int m = 0; m < 3 && m + 1 < t.rows.size(); ++m)
-            t.rows[m + 1] << (s.relativeErrors[m] ? percentText(*s.relativeErrors[m]) : QString());
-    } else {
-        t.widths = {width * 0.5, width * 0.5};
-    }
-    y += t.draw(p, x, y, int(t.rows.size()) - 1);
     if (s.mean) {
-        y += 20;
         y += drawText(p, x, y, width, QStringLiteral("Среднее значение площади по трём методам:"),
                       pageFont(TextSize));
         // The mean and its deviation on one line, never broken at the sign.
         y += drawText(p, x, y, width, s.mean->area + QStringLiteral("\u00a0±\u00a0") + s.mean->deviation,
                       pageFont(TextSize, true));
+        if (const auto rel = relativeError(s, s.mean->area))
+            y += drawText(p, x, y, width,
+                          QStringLiteral("погрешность среднего: %1 (%2)")
+                              .arg(absoluteText(*absoluteError(s, s.mean->area)), percentCell(rel)),
+                          pageFont(TextSize));
+        y += 20;
+    }
+    if (s.monteCarlo) {
+        const ResultsSnapshot::Interval& c = *s.monteCarlo;
+        const IntervalTexts i = intervalTexts(c);
+        QString text = QStringLiteral("Монте-Карло, последний счёт: Nф = %1 из Nо = %2; 95 %-й интервал "
+                                      "%3\u00a0±\u00a0%4, от %5 до %6")
+                           .arg(I(c.figurePoints), I(c.basePoints), i.centre, i.halfWidth, i.low, i.high);
+        if (s.exactArea)
+            text += c.coversExact ? QStringLiteral(": точная площадь внутри интервала.")
+                                  : QStringLiteral(": точная площадь вне интервала.");
+        else
+            text += QLatin1Char('.');
+        y += drawText(p, x, y, width, text, pageFont(TextSize));
     }
     return y - top;
+}
+
+// The methods across the page: each area as the comparison grid shows it,
+// what it is, and its errors worked out from it.
+double drawMethods(QPainter& p, double top, const ResultsSnapshot& s)
+{
+    if (s.comparison.isEmpty())
+        return 0;
+    Table t;
+    t.rows << QStringList{QStringLiteral("Метод"), QStringLiteral("Площадь"),
+                          QStringLiteral("± от среднего трёх методов"), QStringLiteral("Что это за площадь"),
+                          QStringLiteral("Абсолютная погрешность"), QStringLiteral("Относительная погрешность")};
+    for (int m = 0; m < 3; ++m) {
+        const std::optional<ShownArea> a = shownArea(s, m);
+        if (!a) {
+            t.rows << QStringList{QString::fromUtf8(MethodNames[m]), QStringLiteral("не измерена")};
+            continue;
+        }
+        const auto abs = absoluteError(s, a->area);
+        t.rows << QStringList{QString::fromUtf8(MethodNames[m]), a->area, a->deviation, areaKind(s, m),
+                              abs ? absoluteText(*abs) : QString(), percentCell(relativeError(s, a->area))};
+    }
+    const double w = ContentWidth;
+    t.widths = {w * 0.20, w * 0.11, w * 0.13, w * 0.26, w * 0.15, w * 0.15};
+    return t.draw(p, Left, top, int(t.rows.size()) - 1);
 }
 
 // The results grid, in as large a type as lets it fit above `bottom`; a
@@ -188,8 +227,16 @@ double drawSeries(QPainter& p, double top, double bottom, const ResultsSnapshot&
     }
     Table t;
     t.rows = s.series;
+    if (s.exactArea) {
+        for (int row = 0; row < t.rows.size(); ++row) {
+            while (t.rows[row].size() < 6)
+                t.rows[row] << QString();
+            t.rows[row] << (row == 0 ? QStringLiteral("Относительная погрешность")
+                                     : percentCell(rowError(s, s.series[row])));
+        }
+    }
     int cols = 0;
-    for (const QStringList& row : s.series)
+    for (const QStringList& row : t.rows)
         cols = std::max(cols, int(row.size()));
     const double first = cols > 1 ? 130 : ContentWidth;
     t.widths << first;
@@ -243,6 +290,8 @@ void paintReportPage(QPainter& p, const QRect& target, const ResultsSnapshot& s)
     const double planeHeight = drawPlane(p, y, s.plane);
     const double columnHeight = drawFigureColumn(p, y, s);
     y += std::max(planeHeight, columnHeight) + Gap;
+    if (const double h = drawMethods(p, y, s); h > 0)
+        y += h + Gap;
 
     // The chart, when there is one, takes the foot of the page.
     double bottom = Bottom;

@@ -1,4 +1,8 @@
 #include "Snapshot.h"
+#include "accuracy/ExactTexts.h"
+#include "platform/state/Numbers.h"
+
+#include <cmath>
 
 
 bool ResultsSnapshot::hasMeasurements() const
@@ -36,15 +40,94 @@ QString figureTitle(const QString& figureName)
 
 namespace {
 QString withComma(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+std::optional<double> number(const QString& text)
+{
+    double v = 0;
+    if (text.trimmed().isEmpty() || !TryStrToFloat(text, v))
+        return std::nullopt;
+    return v;
+}
+
+// The exact area as the outputs print it.
+std::optional<double> shownExact(const ResultsSnapshot& s)
+{
+    if (!s.exactArea || !(*s.exactArea > 0))
+        return std::nullopt;
+    const auto e = number(exactAreaText(*s.exactArea));
+    if (!e || !(*e > 0))
+        return std::nullopt;
+    return e;
+}
 } // namespace
+
+std::optional<ShownArea> shownArea(const ResultsSnapshot& s, int method)
+{
+    const int row = method + 1;
+    if (method < 0 || method > 2 || row >= s.comparison.size())
+        return std::nullopt;
+    const QString cell = s.comparison[row].value(1).trimmed();
+    if (cell.isEmpty())
+        return std::nullopt;
+    const qsizetype pm = cell.indexOf(QChar(0x00b1));
+    if (pm < 0)
+        return ShownArea{cell, QString()};
+    return ShownArea{cell.left(pm).trimmed(), cell.mid(pm + 1).trimmed()};
+}
+
+std::optional<double> absoluteError(const ResultsSnapshot& s, const QString& areaText)
+{
+    const auto e = shownExact(s);
+    const auto a = number(areaText);
+    if (!e || !a)
+        return std::nullopt;
+    return std::fabs(*a - *e);
+}
+
+std::optional<double> relativeError(const ResultsSnapshot& s, const QString& areaText)
+{
+    const auto e = shownExact(s);
+    const auto a = number(areaText);
+    if (!e || !a)
+        return std::nullopt;
+    return (*a - *e) / *e;
+}
+
+std::optional<double> rowError(const ResultsSnapshot& s, const QStringList& row)
+{
+    // The figure's area is the last column of the results grid.
+    constexpr int AreaColumn = 5;
+    return relativeError(s, row.value(AreaColumn));
+}
+
+QString areaKind(const ResultsSnapshot& s, int method)
+{
+    const int n = method >= 0 && method < 3 ? s.seriesOf[method] : 0;
+    if (n < 2)
+        return QStringLiteral("одно измерение");
+    const bool one = n % 10 == 1 && n % 100 != 11;
+    return QStringLiteral("среднее серии из %1 %2").arg(n).arg(one ? QStringLiteral("измерения")
+                                                                   : QStringLiteral("измерений"));
+}
 
 QString exactAreaText(double area) { return withComma(QString::number(area, 'f', 5)); }
 
-QString percentText(double relativeError)
+QString absoluteText(double error) { return withComma(QString::number(error, 'f', 5)); }
+
+QString percentText(double relativeError, bool forSpreadsheet)
 {
-    QString text = withComma(QString::number(relativeError * 100, 'f', 2));
-    // An error that rounds to nothing has no sign.
-    if (text == QLatin1String("-0,00"))
-        text = QStringLiteral("0,00");
+    // The accuracy window's form, "+0,26 %", without the unit.
+    QString text = exacttext::Percent(relativeError);
+    if (text.endsWith(QStringLiteral(" %")))
+        text.chop(2);
+    if (forSpreadsheet)
+        text.replace(QChar(0x2212), QLatin1Char('-'));
     return text;
+}
+
+IntervalTexts intervalTexts(const ResultsSnapshot::Interval& c)
+{
+    const auto fifth = [](double v) { return std::round(v * 1e5) / 1e5; };
+    const double centre = fifth(c.centre), half = fifth(c.halfWidth);
+    return {exactAreaText(centre), absoluteText(half), exactAreaText(centre - half), exactAreaText(centre + half)};
 }

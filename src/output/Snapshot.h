@@ -41,11 +41,25 @@ struct ResultsSnapshot {
     };
     std::optional<Mean> mean;
 
-    // The exact area of the figure and each method's signed relative error
-    // (S − S*) / S*, in the order of the comparison rows (Монте-Карло,
-    // Матрица точек, Прямолинейные отрезки); a method with no area has none.
+    // How many measurements of the current series the comparison grid's
+    // area of each method is the mean of (in the order of the comparison
+    // rows); 0 where the grid shows the area of one measurement.
+    std::array<int, 3> seriesOf{};
+
+    // The exact area of the figure, where the program knows it.
     std::optional<double> exactArea;
-    std::array<std::optional<double>, 3> relativeErrors;
+
+    // The last Monte Carlo count of the figure and its 95 % interval
+    // centre ± halfWidth, where there is one.
+    struct Interval {
+        int figurePoints = 0;
+        int basePoints = 0;
+        double baseArea = 0;
+        double centre = 0;
+        double halfWidth = 0;
+        bool coversExact = false;
+    };
+    std::optional<Interval> monteCarlo;
 
     // The plane as it shows the figure and its base, and the convergence
     // chart when there is one.
@@ -61,14 +75,50 @@ struct ResultsSnapshot {
     QString measurementsKey() const;
 };
 
-// The names of the methods in the order of the comparison rows.
+// The names of the methods in the order of the comparison rows, as the
+// comparison grid names them.
 inline constexpr const char* MethodNames[3] = {"Монте-Карло", "Матрица точек", "Прямолинейные отрезки"};
 
 // The figure's name as a title reads it: ", ограниченная графиками функций"
 // becomes "Фигура, ограниченная графиками функций"; blanks around go.
 QString figureTitle(const QString& figureName);
 
-// Number texts of the outputs, with the decimal comma: the exact area with
-// five decimals, a relative error in per cent with two.
+// One method's result as every output shows it beside its errors: the area
+// of its row of the comparison grid, and, once the mean of the three
+// methods is computed, its deviation from that mean (the grid's "±").
+struct ShownArea {
+    QString area;       // "3,33500"
+    QString deviation;  // "0,03340", or empty
+};
+// The method's row of the comparison grid split into its numbers; none
+// while the row is empty.
+std::optional<ShownArea> shownArea(const ResultsSnapshot& s, int method);
+
+// The errors of an area against the exact area, both taken as the outputs
+// print them (the area's text, the exact area to five decimals), so that a
+// reader works every error out again from the numbers beside it. None
+// without an exact area above 0 or a number in the text.
+std::optional<double> absoluteError(const ResultsSnapshot& s, const QString& areaText);
+std::optional<double> relativeError(const ResultsSnapshot& s, const QString& areaText);
+// The relative error of a row of the results grid, from its area (the
+// column "Площадь фигуры-Sф"); none for a zeroed row.
+std::optional<double> rowError(const ResultsSnapshot& s, const QStringList& row);
+
+// What the method's area is: "одно измерение", or "среднее серии из 5
+// измерений".
+QString areaKind(const ResultsSnapshot& s, int method);
+
+// Number texts of the outputs, with the decimal comma: the exact area and
+// an absolute error with five decimals; a relative error in per cent with
+// two, signed as the accuracy window signs it ("+0,26", "−0,23", "0,00"),
+// the minus as the hyphen a spreadsheet reads where `forSpreadsheet`.
 QString exactAreaText(double area);
-QString percentText(double relativeError);
+QString absoluteText(double error);
+QString percentText(double relativeError, bool forSpreadsheet = true);
+
+// The Monte Carlo interval's numbers with five decimals, its ends worked
+// out from the centre and half-width as printed.
+struct IntervalTexts {
+    QString centre, halfWidth, low, high;
+};
+IntervalTexts intervalTexts(const ResultsSnapshot::Interval& c);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 // The rows of a CSV text; a blank line is a row of one empty field.
 inline QList<QStringList> parseCsv(const QString& text)
@@ -80,6 +81,47 @@ inline QString runTool(const QString& tool, const QStringList& args)
 }
 
 inline QString pdfText(const QString& path) { return runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}); }
+// The text with the page's columns kept on their lines.
+inline QString pdfLayoutText(const QString& path)
+{
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+// A number as the outputs print it: decimal comma, a sign "+", "-" or "−".
+inline double printedNumber(QString text)
+{
+    text = text.trimmed();
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+// Whether an absolute and a relative error, as printed, follow from the
+// area and the exact area printed beside them: the absolute error to its
+// five decimals, the per cent to its two, with the sign of area − exact.
+inline QString errorsFollow(const QString& area, const QString& exact, const QString& absolute,
+                            const QString& percent)
+{
+    const double a = printedNumber(area), e = printedNumber(exact);
+    const double abs = printedNumber(absolute), rel = printedNumber(percent);
+    QString why;
+    if (!absolute.isNull() && std::fabs(std::fabs(a - e) - abs) > 0.5e-5 + 1e-12)
+        why += QStringLiteral("|%1 − %2| is not %3; ").arg(area, exact, absolute);
+    const double want = (a - e) / e * 100;
+    if (!(std::fabs(want - rel) <= 0.005 + 1e-9))
+        why += QStringLiteral("(%1 − %2) / %2 is not %3 %; ").arg(area, exact, percent);
+    const QString p = percent.trimmed();
+    const bool signOk = want >= 0.005   ? p.startsWith(QLatin1Char('+'))
+                        : want <= -0.005 ? (p.startsWith(QLatin1Char('-')) || p.startsWith(QChar(0x2212)))
+                                         : true;
+    if (!signOk)
+        why += QStringLiteral("the sign of %1; ").arg(percent);
+    return why;
+}
 
 // The pictures of a PDF: one "width height" per picture.
 inline QStringList pdfPictures(const QString& path)

@@ -56,7 +56,8 @@ TEST(Csv, FieldsQuotedWhereTheyHoldASeparatorAQuoteOrALineBreak)
 }
 
 // A snapshot with everything: the file opens in a spreadsheet of the
-// pupils' locale with its numbers in their cells, in the order of the rows.
+// pupils' locale with every number in a cell of its own, and every error
+// follows from the area printed beside it and the exact area 3,33333.
 TEST(Csv, LayoutOfTheFile)
 {
     ResultsSnapshot s;
@@ -72,11 +73,13 @@ TEST(Csv, LayoutOfTheFile)
     s.comparison = {{"Методы вычислений", "Значения площадей"},
                     {"Монте-Карло", "3,33500±0,03340"},
                     {"Матрица точек", "3,43600±0,06705"},
-                    {"Прямолинейные отрезки", "3,33500±0,03365"}};
+                    {"Прямолинейные отрезки", ""}};
+    s.seriesOf = {5, 0, 0};
     s.mean = ResultsSnapshot::Mean{QStringLiteral("3,36900"), QStringLiteral("0,04470")};
-    // 10/3, and the three areas' errors: 3,3354 / 3,436 / 3,3352 against it
     s.exactArea = 10.0 / 3;
-    s.relativeErrors = {0.0006332, 0.0308, std::nullopt};
+    // 4051 of 4860 points in a base of 4: centre 3,3341564, half-width
+    // 1,96 · 4 · √(p(1 − p) / 4860) = 0,0418906
+    s.monteCarlo = ResultsSnapshot::Interval{4051, 4860, 4.0, 4051.0 / 4860 * 4, 0.04189064440612758, true};
 
     bool bom = false;
     const QByteArray bytes = resultsCsv(s);
@@ -89,21 +92,36 @@ TEST(Csv, LayoutOfTheFile)
         {"Первая функция", "f1(x) = x*x"},
         {"Левая граница фигуры", "-1"},
         {""},
-        s.series[0],
-        s.series[1],
-        s.series[2],
+        s.series[0] + QStringList{"Относительная погрешность, %"},
+        // (4,333 − 3,33333) / 3,33333
+        s.series[1] + QStringList{"+29,99"},
+        s.series[2] + QStringList{""},
         {""},
-        s.comparison[0],
-        s.comparison[1],
-        s.comparison[2],
-        s.comparison[3],
-        {"Среднее значение площади", "3,36900", "±", "0,04470"},
         {"Точная площадь", "3,33333"},
-        {"Метод", "Относительная погрешность, %"},
-        {"Монте-Карло", "0,06"},
-        {"Матрица точек", "3,08"},
+        {"Метод", "Площадь", "Отклонение от среднего трёх методов", "Что это за площадь", "Абсолютная погрешность",
+         "Относительная погрешность, %"},
+        {"Монте-Карло", "3,33500", "0,03340", "среднее серии из 5 измерений", "0,00167", "+0,05"},
+        {"Матрица точек", "3,43600", "0,06705", "одно измерение", "0,10267", "+3,08"},
+        {"Прямолинейные отрезки"},
+        {"Среднее трёх методов", "3,36900", "0,04470", "среднее трёх методов", "0,03567", "+1,07"},
+        {"Монте-Карло, последний счёт", "Nф", "Nо", "Sо", "Центр 95 % интервала", "Полуширина", "От", "До",
+         "Точная площадь в интервале"},
+        {"", "4051", "4860", "4,000", "3,33416", "0,04189", "3,29227", "3,37605", "да"},
     };
     EXPECT_EQ(rows, want);
+
+    // Below the exact area: the signs of errors under it, and none without it.
+    s.comparison[1][1] = QStringLiteral("3,30000");
+    s.mean.reset();
+    s.monteCarlo.reset();
+    QList<QStringList> below = csvRows(resultsCsv(s)).mid(11);
+    EXPECT_EQ(below.value(0), (QStringList{"Монте-Карло", "3,30000", "", "среднее серии из 5 измерений", "0,03333",
+                                           "-1,00"}));
+    s.exactArea.reset();
+    const QList<QStringList> without = csvRows(resultsCsv(s));
+    EXPECT_EQ(without.value(5), s.series[0]);
+    EXPECT_EQ(without.value(9).value(0), QStringLiteral("Метод"));
+    EXPECT_EQ(without.value(10), (QStringList{"Монте-Карло", "3,30000", "", "среднее серии из 5 измерений", "", ""}));
 
     // Without measurements, mean or exact area: the figure and two blank rows.
     ResultsSnapshot bare;
@@ -117,9 +135,40 @@ TEST(Csv, NumberTextsOfTheExactAreaAndTheErrors)
 {
     EXPECT_EQ(exactAreaText(10.0 / 3), QStringLiteral("3,33333"));
     EXPECT_EQ(exactAreaText(12.566370614359172), QStringLiteral("12,56637"));
-    EXPECT_EQ(percentText(0.0308), QStringLiteral("3,08"));
+    EXPECT_EQ(absoluteText(0.015666), QStringLiteral("0,01567"));
+    // signed as the accuracy window signs them; the spreadsheet's minus
+    EXPECT_EQ(percentText(0.0308), QStringLiteral("+3,08"));
     EXPECT_EQ(percentText(-0.125), QStringLiteral("-12,50"));
-    EXPECT_EQ(percentText(-0.00001), QStringLiteral("0,00"));
+    EXPECT_EQ(percentText(-0.125, false), QStringLiteral("−12,50"));
+    EXPECT_EQ(percentText(0), QStringLiteral("0,00"));
+
+    ResultsSnapshot s;
+    s.comparison = {{"Методы вычислений", "Значения площадей"},
+                    {"Монте-Карло", " 28,21000±0,04000"},
+                    {"Матрица точек", "28,29000"},
+                    {"Прямолинейные отрезки", ""}};
+    const auto mc = shownArea(s, 0), matrix = shownArea(s, 1);
+    ASSERT_TRUE(mc && matrix);
+    EXPECT_EQ(mc->area, QStringLiteral("28,21000"));
+    EXPECT_EQ(mc->deviation, QStringLiteral("0,04000"));
+    EXPECT_EQ(matrix->area, QStringLiteral("28,29000"));
+    EXPECT_EQ(matrix->deviation, QString());
+    EXPECT_FALSE(shownArea(s, 2));
+    EXPECT_FALSE(shownArea(s, 3));
+    EXPECT_FALSE(relativeError(s, QStringLiteral("28,29000")));
+    // a circle of radius 3: 9π = 28,27433…, printed 28,27433
+    s.exactArea = 9 * 3.141592653589793;
+    EXPECT_NEAR(*absoluteError(s, QStringLiteral("28,29000")), 0.01567, 1e-12);
+    EXPECT_NEAR(*relativeError(s, QStringLiteral("28,21000")), (28.21 - 28.27433) / 28.27433, 1e-12);
+    EXPECT_FALSE(relativeError(s, QString()));
+    EXPECT_EQ(rowError(s, {"2", "", "", "", "", ""}), std::nullopt);
+
+    for (const auto& [n, text] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "одно измерение"}, {1, "одно измерение"}, {2, "среднее серии из 2 измерений"},
+             {11, "среднее серии из 11 измерений"}, {21, "среднее серии из 21 измерения"}}) {
+        s.seriesOf[1] = n;
+        EXPECT_EQ(areaKind(s, 1), QString::fromUtf8(text)) << n;
+    }
 }
 
 TEST(SaveFile, SuggestedNamesCarryTheFigureAndTheTime)

@@ -58,12 +58,13 @@ TEST(Report, OnePageWithTheTextsAndThePlaneAsItsOnePicture)
     QTemporaryDir dir;
     ResultsSnapshot s = squareSeries(5);
     s.exactArea = 1.0;
-    s.relativeErrors = {std::nullopt, 3.271, std::nullopt};
     const QString pdf = writePdf(dir, s);
     EXPECT_EQ(pdfPages(pdf), 1);
     const QString text = pdfText(pdf);
     for (const char* want : {"Квадрат", "Размер: 1", "16 декабря 2026", "4,27100", "4,10001", "4,10005", "151", "155",
-                             "Точная площадь: 1,00000", "327,10"})
+                             "Точная площадь: 1,00000",
+                             // the point matrix's errors: 4,271 − 1, and per cent of 1; the first row's
+                             "3,27100", "+327,10 %", "+310,00 %", "одно измерение"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n" << text.toStdString();
     EXPECT_EQ(pdfPictures(pdf), QStringList{"491 484"});
     // the text in fonts carried by the file itself

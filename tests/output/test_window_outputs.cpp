@@ -132,26 +132,45 @@ TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
     const auto& series = sections[1];
     ASSERT_EQ(series.size(), 6);
     for (int row = 0; row < 6; ++row)
-        EXPECT_EQ(series[row], gridRow(f().w.Sg, row)) << row;
+        EXPECT_EQ(series[row].mid(0, 6), gridRow(f().w.Sg, row)) << row;
     EXPECT_EQ(series[0].value(1), QStringLiteral("Точек основы-No"));
-    EXPECT_EQ(series[2], (QStringList{"2", "", "", "", "", ""}));
+    EXPECT_EQ(series[2], (QStringList{"2", "", "", "", "", "", ""}));
     for (int row : {1, 3, 4, 5})
         EXPECT_FALSE(series[row].value(5).isEmpty()) << row;
 
-    // The comparison grid as shown: only the point matrix has measured.
+    // Each row's relative error, from the area in the row and the exact
+    // area: the square of size 1 is drawn 100 pixels a side, 50 to a unit,
+    // so its exact area is 2·2.
+    EXPECT_EQ(series[0].value(6), QStringLiteral("Относительная погрешность, %"));
+    EXPECT_EQ(series[2].value(6), QString());
+    for (int row : {1, 3, 4, 5})
+        EXPECT_EQ(errorsFollow(series[row].value(5), "4,00000", QString(), series[row].value(6)), QString()) << row;
+
+    // The point matrix's area as its row of the comparison grid shows it:
+    // the zeroing put the mean of the four rows left there.
     const auto& comparison = sections[2];
-    ASSERT_EQ(comparison.size(), 7);
-    for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(comparison[row], gridRow(f().w.StringGrid1, row)) << row;
-    EXPECT_EQ(comparison[2].value(0), QStringLiteral("Матрица точек"));
-    EXPECT_FALSE(comparison[2].value(1).isEmpty());
-    EXPECT_TRUE(comparison[1].value(1).isEmpty());
-    // The square of size 1 is drawn 100 pixels a side, 50 to a unit: its
-    // exact area is 2·2; only the point matrix has an error against it.
-    EXPECT_EQ(comparison[4], (QStringList{"Точная площадь", "4,00000"}));
-    EXPECT_EQ(comparison[5], (QStringList{"Метод", "Относительная погрешность, %"}));
-    EXPECT_EQ(comparison[6].value(0), QStringLiteral("Матрица точек"));
-    EXPECT_NEAR(comparison[6].value(1).replace(',', '.').toDouble(), (f().s.AreaByMatrix - 4) / 4 * 100, 0.005);
+    ASSERT_EQ(comparison.size(), 5);
+    EXPECT_EQ(comparison[0], (QStringList{"Точная площадь", "4,00000"}));
+    EXPECT_EQ(comparison[1].value(1), QStringLiteral("Площадь"));
+    EXPECT_EQ(comparison[2], QStringList{"Монте-Карло"});
+    EXPECT_EQ(comparison[4], QStringList{"Прямолинейные отрезки"});
+    const QStringList matrix = comparison[3];
+    ASSERT_EQ(matrix.size(), 6);
+    EXPECT_EQ(matrix[0], QStringLiteral("Матрица точек"));
+    EXPECT_EQ(matrix[1], f().w.StringGrid1.cell(1, 2));
+    double sum = 0;
+    for (int row : {1, 3, 4, 5})
+        sum += printedNumber(series[row].value(5));
+    EXPECT_NEAR(printedNumber(matrix[1]), sum / 4, 0.0051);
+    EXPECT_EQ(matrix[3], QStringLiteral("среднее серии из 4 измерений"));
+    EXPECT_EQ(errorsFollow(matrix[1], comparison[0][1], matrix[4], matrix[5]), QString());
+
+    // The accuracy window shows the same area with the same error.
+    ASSERT_EQ(runner.runLine("menu NExact"), QString());
+    EXPECT_EQ(runner.runLine(QStringLiteral("expect cell ExMethods 1 2 ") + quoteText(matrix[1])), QString());
+    EXPECT_EQ(runner.runLine(QStringLiteral("expect cell ExMethods 3 2 ") +
+                             quoteText(QString(matrix[5]).replace('-', QChar(0x2212)) + " %")),
+              QString());
 }
 
 TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
@@ -183,19 +202,35 @@ TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
     // No knob was moved: no series.
     EXPECT_TRUE(sections[1].isEmpty());
 
+    // Each method's area as its row of the comparison grid shows it, the
+    // grid's deviation from the mean of the three, and errors that follow
+    // from the area and the exact area printed.
     const auto& rest = sections[2];
-    ASSERT_EQ(rest.size(), 10);
-    for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(rest[row], gridRow(f().w.StringGrid1, row)) << row;
-    EXPECT_TRUE(rest[1].value(1).contains(QStringLiteral("±")));
-    EXPECT_EQ(rest[4], QStringList({"Среднее значение площади", shownMean().value(0), "±", shownMean().value(1)}));
-    EXPECT_EQ(rest[5], (QStringList{"Точная площадь", "3,33333"}));
-    EXPECT_EQ(rest[6], (QStringList{"Метод", "Относительная погрешность, %"}));
-    const double areas[] = {f().s.AreaByMonteCarlo, f().s.AreaByMatrix, f().s.AreaBySegments};
+    ASSERT_GE(rest.size(), 6);
+    EXPECT_EQ(rest[0], (QStringList{"Точная площадь", "3,33333"}));
+    EXPECT_EQ(rest[1], (QStringList{"Метод", "Площадь", "Отклонение от среднего трёх методов", "Что это за площадь",
+                                     "Абсолютная погрешность", "Относительная погрешность, %"}));
     for (int m = 0; m < 3; ++m) {
-        EXPECT_EQ(rest[7 + m].value(0), QString::fromUtf8(MethodNames[m]));
-        const double percent = rest[7 + m].value(1).replace(',', '.').toDouble();
-        EXPECT_NEAR(percent, (areas[m] - exact) / exact * 100, 0.005) << m;
+        const QStringList row = rest[2 + m];
+        ASSERT_EQ(row.size(), 6) << m;
+        EXPECT_EQ(row[0], QString::fromUtf8(MethodNames[m]));
+        EXPECT_EQ(row[1] + QStringLiteral("±") + row[2], f().w.StringGrid1.cell(1, m + 1)) << m;
+        EXPECT_EQ(row[3], QStringLiteral("одно измерение"));
+        EXPECT_EQ(errorsFollow(row[1], rest[0][1], row[4], row[5]), QString()) << m;
+    }
+    const QStringList meanRow = rest[5];
+    EXPECT_EQ(meanRow.mid(0, 4), QStringList({"Среднее трёх методов", shownMean().value(0), shownMean().value(1),
+                                              "среднее трёх методов"}));
+    EXPECT_EQ(errorsFollow(meanRow[1], rest[0][1], meanRow[4], meanRow[5]), QString());
+    // The last Monte Carlo count's interval: its ends from the centre and
+    // the half-width printed.
+    if (rest.size() > 6) {
+        ASSERT_EQ(rest.size(), 8);
+        const QStringList i = rest[7];
+        ASSERT_EQ(i.size(), 9);
+        EXPECT_NEAR(printedNumber(i[6]), printedNumber(i[4]) - printedNumber(i[5]), 1e-9);
+        EXPECT_NEAR(printedNumber(i[7]), printedNumber(i[4]) + printedNumber(i[5]), 1e-9);
+        EXPECT_EQ(i[8], printedNumber(i[6]) <= exact && exact <= printedNumber(i[7]) ? "да" : "нет");
     }
 
     // The report: the figure, every area as shown, the exact area, and the
@@ -203,10 +238,27 @@ TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
     const QString text = pdfText(path("region.pdf"));
     EXPECT_TRUE(text.contains(QStringLiteral("Фигура, ограниченная графиками функций"))) << text.toStdString();
     for (const QString& area : shownAreas())
-        EXPECT_TRUE(text.contains(area)) << area.toStdString();
+        EXPECT_TRUE(text.contains(area.section(QStringLiteral("±"), 0, 0))) << area.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3,33333")));
     EXPECT_EQ(pdfPages(path("region.pdf")), 1);
     EXPECT_EQ(pdfPictures(path("region.pdf")), QStringList{"491 484"});
+    // The report's table of the methods, line by line: the area, its
+    // deviation, its absolute and its relative error, the same as the CSV's.
+    const QStringList lines = pdfLayoutText(path("region.pdf")).split('\n');
+    for (int m = 0; m < 3; ++m) {
+        const QRegularExpression line(QStringLiteral("^\\s*%1\\s+(\\S+)\\s+(\\S+)\\s+одно измерение\\s+(\\S+)\\s+(\\S+) %$")
+                                          .arg(QString::fromUtf8(MethodNames[m])));
+        QRegularExpressionMatch found;
+        for (const QString& l : lines)
+            if (const auto match = line.match(l); match.hasMatch())
+                found = match;
+        ASSERT_TRUE(found.hasMatch()) << m;
+        const QStringList& row = rest[2 + m];
+        EXPECT_EQ(found.captured(1), row[1]);
+        EXPECT_EQ(found.captured(2), row[2]);
+        EXPECT_EQ(found.captured(3), row[4]);
+        EXPECT_EQ(errorsFollow(found.captured(1), "3,33333", found.captured(3), found.captured(4)), QString()) << m;
+    }
 }
 
 // ------------------------------------------------------------------ the other outputs
@@ -226,6 +278,15 @@ TEST_F(WindowOutputs, ReportPrintAndPictureOfTheSquare)
         EXPECT_GE(areas.size(), 9);
         for (const QString& area : areas)
             EXPECT_TRUE(text.contains(area)) << area.toStdString() << " in " << pdf.toStdString();
+        // every row's error follows from its area and the exact area
+        int rows = 0;
+        static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s.*\\s(\\d+,\\d+)\\s+([+−]?\\d+,\\d\\d) %$"));
+        for (const QString& l : pdfLayoutText(pdf).split('\n'))
+            if (const auto m = row.match(l); m.hasMatch()) {
+                ++rows;
+                EXPECT_EQ(errorsFollow(m.captured(1), "4,00000", QString(), m.captured(2)), QString()) << l.toStdString();
+            }
+        EXPECT_EQ(rows, 4) << pdf.toStdString();
         // The exact area of the square drawn 100 pixels a side: 2·2.
         EXPECT_TRUE(text.contains(QStringLiteral("4,00000"))) << pdf.toStdString();
         EXPECT_EQ(pdfPages(pdf), 1);
