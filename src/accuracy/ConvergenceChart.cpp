@@ -65,6 +65,10 @@ QLogValueAxis* logAxis(const QString& title, Span span, double emptyLow, double 
         axis->setRange(emptyLow, emptyHigh);
     else
         axis->setRange(decadeBelow(span.low / 1.2), decadeAbove(span.high * 1.2));
+    // Below 10^−4 the general form writes "1E-05": then every label has the
+    // decimals of the smallest, in the decimal-comma form of the others.
+    if (const double low = axis->min(); low > 0 && low < 1e-4)
+        axis->setLabelFormat(QStringLiteral("%.%1f").arg(int(std::ceil(-std::log10(low) - 1e-9))));
     return axis;
 }
 

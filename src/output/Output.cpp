@@ -9,7 +9,9 @@
 #include "platform/state/KindGeometry.h"
 #include "platform/state/Numbers.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QKeySequence>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -39,6 +41,14 @@ Output::Output(MainForm& form, Accuracy& accuracy, Convergence& convergence)
     m.NSaveReport.onClick = [this] { NSaveReportClick(); };
     m.NPrint.onClick = [this] { NPrintClick(); };
     m.NSavePicture.onClick = [this] { NSavePictureClick(); };
+    // The keys of the outputs, which the menu shows beside the captions.
+    const std::pair<MenuItem*, QKeySequence> keys[] = {
+        {&m.NSaveResults, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&m.NSaveReport, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {&m.NPrint, QKeySequence(Qt::CTRL | Qt::Key_P)}};
+    for (const auto& [item, sequence] : keys)
+        if (QAction* action = item->action())
+            action->setShortcut(sequence);
     f.closeGuards.push_back([this] { return MayClose(); });
 }
 

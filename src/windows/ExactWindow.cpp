@@ -58,7 +58,9 @@ void ExactWindow::ShowMethods(const ExactSnapshot& s)
         const bool errors = m.measured && s.exactKnown && s.exactArea > 0;
         g.setCell(0, row, m.name);
         g.setCell(1, row, m.measured ? F(m.area, 5) : QStringLiteral("не измерена"));
-        g.setCell(2, row, errors ? F(m.absError, 5) : QString());
+        // Five decimals, as the area beside it: the difference of the two
+        // numbers shown, to its last digit.
+        g.setCell(2, row, errors ? QString::number(m.absError, 'f', 5).replace(u'.', u',') : QString());
         g.setCell(3, row, errors ? Percent(m.relError) : QString());
     }
     const ExactSnapshot::Count& c = s.monteCarlo;

@@ -19,6 +19,7 @@
 
 #include <QChart>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <cmath>
 #include <functional>
@@ -406,4 +407,20 @@ TEST(ConvergenceChart, FilledAndHollowMarksDashedReferencesLogarithmicAxes)
         EXPECT_EQ(axis->type(), QAbstractAxis::AxisTypeLogValue);
     EXPECT_EQ(conv::SlopeWords(-0.514), QStringLiteral("ошибка убывает как N в степени −0,51"));
     EXPECT_EQ(conv::SlopeWords(0.126), QStringLiteral("ошибка растёт как N в степени 0,13"));
+}
+
+// Errors down to 10^−5: the axis labels all in the decimal-comma form, the
+// lowest "0,00001" as well, none in the exponent form.
+TEST(ConvergenceChart, SmallErrorsLabelledWithTheDecimalComma)
+{
+    conv::View v;
+    v.figure = QStringLiteral("Круг");
+    v.methods[conv::Matrix].color = rgb(128, 0, 128);
+    v.methods[conv::Matrix].pupil = {{100, 0.1}, {10000, 0.00002}};
+    const QString svg = QString::fromUtf8(conv::ChartSvg(v, QSize(900, 560)));
+    ASSERT_TRUE(svg.contains(QStringLiteral("</svg>")));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">0,00001<"))) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(QStringLiteral(">0,10000<")));
+    static const QRegularExpression exponent(QStringLiteral(">[^<]*\\d[eE][+-]?\\d+[^<]*<"));
+    EXPECT_FALSE(exponent.match(svg).hasMatch()) << exponent.match(svg).captured(0).toStdString();
 }

@@ -9,6 +9,7 @@
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -168,6 +169,7 @@ TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
     // The accuracy window shows the same area with the same error.
     ASSERT_EQ(runner.runLine("menu NExact"), QString());
     EXPECT_EQ(runner.runLine(QStringLiteral("expect cell ExMethods 1 2 ") + quoteText(matrix[1])), QString());
+    EXPECT_EQ(runner.runLine(QStringLiteral("expect cell ExMethods 2 2 ") + quoteText(matrix[4])), QString());
     EXPECT_EQ(runner.runLine(QStringLiteral("expect cell ExMethods 3 2 ") +
                              quoteText(QString(matrix[5]).replace('-', QChar(0x2212)) + " %")),
               QString());
@@ -347,6 +349,26 @@ TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
     EXPECT_TRUE(text.contains(QStringLiteral("Сходимость методов"))) << text.toStdString();
     EXPECT_EQ(pdfPages(path("report.pdf")), 1);
     EXPECT_EQ(pdfPictures(path("report.pdf")), (QStringList{"491 484", "900 560"}));
+}
+
+// The menu shows the shortcuts of the outputs, and Ctrl+S saves the results.
+TEST_F(WindowOutputs, ShortcutsOfTheOutputs)
+{
+    const struct {
+        MenuItem& item;
+        QKeySequence keys;
+    } cases[] = {{f().m.NSaveResults, QKeySequence(QStringLiteral("Ctrl+S"))},
+                 {f().m.NSaveReport, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+                 {f().m.NPrint, QKeySequence(QStringLiteral("Ctrl+P"))}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.item.action(), nullptr) << c.item.name().toStdString();
+        EXPECT_EQ(c.item.action()->shortcut(), c.keys) << c.item.name().toStdString();
+    }
+    play(SquareSeries);
+    ASSERT_EQ(runner.runLine("answer file " + quoteText(path("keys.csv"))), QString());
+    f().m.NSaveResults.action()->trigger();
+    EXPECT_TRUE(QFileInfo(path("keys.csv")).size() > 0);
+    EXPECT_FALSE(f().output->HasUnsavedMeasurements());
 }
 
 // ------------------------------------------------------------------ failures
