@@ -112,72 +112,21 @@ enum class FunctionId : std::uint8_t {
 };
 
 // ---------------------------------------------------------------------------
-// The compiled form, shown here only so that value() can run the simple
-// operations inline; nothing outside the engine uses it.
+// The compiled form lives in the engine; value() only reaches its evaluator.
 namespace exprdetail {
 
 struct Program;
+struct Step;
 
-enum OpCode : std::uint8_t {
-    OpVariable, OpConstant, OpNegate, OpAdd, OpSubtract, OpMultiply, OpDivide, OpMod, OpDiv,
-    OpIntPower, OpPower, OpSquare, OpCube, OpFourth, OpCall1, OpCall2,
-};
+// A program of one operation on cells (not RND) runs as one call of these.
+using OneOperand = double (*)(double a);
+using TwoOperands = double (*)(double a, double b);
 
-// What the evaluator dispatches on: the op code for codes 2 to 13, and one
-// entry per function for calls, so that one switch does all the work.
-enum Exec : std::uint8_t {
-    XNegate, XAdd, XSubtract, XMultiply, XDivide, XMod, XDiv, XIntPower, XPower,
-    XSquare, XCube, XFourth,
-    XTan, XSin, XCos, XSinh, XCosh, XArctan, XExp, XLn, XSqrt, XAbs, XHeav, XSign,
-    XZero, XPh, XRnd, XMax, XMin,
-};
-
-struct Operation {
-    const double* a;
-    const double* b; // null for one-operand operations
-    double* r;
-    Exec exec;
-    OpCode code;
-    FunctionId routine; // meaningful for calls
-};
-
-[[noreturn]] void nonFinite(double r);
-[[noreturn]] void divideByZero(double a);
-// Runs [op, end) with every routine; throws an EEvaluationError kind, or
-// std::logic_error when RND has no random source.
-double runFrom(const Operation* op, const Operation* end, const RandomSource& random);
+// Runs the program's steps [step, end) and returns the last result; throws an
+// EEvaluationError kind, or std::logic_error when RND has no random source.
+double runSteps(const Step* step, const Step* end, const RandomSource& random);
 // The value of a program that is one variable or one number.
 double readSingle(const double* cell);
-
-// Runs [op, end): the operations that need no call here, the rest by runFrom.
-// Every result is stored in its cell; a result that is not finite is an error.
-inline double run(const Operation* op, const Operation* const end, const RandomSource& random) {
-    double r = 0;
-    for (; op != end; ++op) {
-        const double a = *op->a;
-        switch (op->exec) {
-        case XNegate: r = -a; break;
-        case XAdd: r = a + *op->b; break;
-        case XSubtract: r = a - *op->b; break;
-        case XMultiply: r = a * *op->b; break;
-        case XDivide:
-            if (*op->b == 0) [[unlikely]]
-                divideByZero(a);
-            r = a / *op->b;
-            break;
-        case XSquare: r = a * a; break;
-        case XCube: r = (a * a) * a; break;
-        case XFourth: r = (a * a) * (a * a); break;
-        case XMax: r = a >= *op->b ? a : *op->b; break;
-        case XMin: r = a >= *op->b ? *op->b : a; break;
-        default: return runFrom(op, end, random);
-        }
-        if (!std::isfinite(r)) [[unlikely]]
-            nonFinite(r);
-        *op->r = r;
-    }
-    return r; // the result of the last operation
-}
 
 } // namespace exprdetail
 
@@ -198,7 +147,9 @@ public:
 
     // Runs every operation of the program; 0 when there is no program.
     double value() {
-        if (first_ != end_) return exprdetail::run(first_, end_, random_);
+        if (one_) return one_(*a_);
+        if (two_) return two_(*a_, *b_);
+        if (first_ != end_) return exprdetail::runSteps(first_, end_, random_);
         return single_ ? exprdetail::readSingle(single_) : 0.0;
     }
 
@@ -233,13 +184,25 @@ protected:
     void addFunction1(const std::string& name, FunctionId routine);
     void addFunction2(const std::string& name, FunctionId routine);
 
+    // The values of the program at n values of the variable whose cell is
+    // `cell`: out[i] gets, bit for bit, what value() gives with that variable
+    // at args[i] and the others as they are. Returns how many leading points
+    // are done that way: n, or at the first point whose evaluation raises an
+    // error, or 0 for a program that draws random numbers (their order
+    // belongs to the caller). The variable's cell is not changed.
+    int valuesAt(const double* cell, const double* args, double* out, int n) const;
+
 private:
     std::string expression_;
     std::unique_ptr<exprdetail::Program> program_;
     // The program's chain and single cell, kept here so that value() reaches
     // them without going through the program.
-    const exprdetail::Operation* first_ = nullptr;
-    const exprdetail::Operation* end_ = nullptr;
+    const exprdetail::Step* first_ = nullptr;
+    const exprdetail::Step* end_ = nullptr;
+    exprdetail::OneOperand one_ = nullptr;
+    exprdetail::TwoOperands two_ = nullptr;
+    const double* a_ = nullptr; // their operands
+    const double* b_ = nullptr;
     const double* single_ = nullptr;
     std::map<std::string, double*> variables_;
     std::vector<std::unique_ptr<double>> ownedCells_;
@@ -271,6 +234,10 @@ public:
     void setX(double v) { x_ = v; }
     void setY(double v) { y_ = v; }
     void setT(double v) { t_ = v; }
+
+    // The values at n arguments of X, as value() gives them one by one; see
+    // valuesAt. X keeps its value.
+    int valuesAtX(const double* xs, double* out, int n) const { return valuesAt(&x_, xs, out, n); }
 
 private:
     double a_ = 0, b_ = 0, c_ = 0, d_ = 0, e_ = 0, x_ = 0, y_ = 0, t_ = 0;
