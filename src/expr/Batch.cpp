@@ -5,6 +5,8 @@
 #include "Routines.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -17,75 +19,102 @@ constexpr int Block = 256;
 
 inline bool finite(double v) { return std::fabs(v) <= DBL_MAX; }
 
-// The first i in [0, m) whose r[i] is not finite, or m.
-int firstNonFinite(const double* r, int m) {
-    bool bad = false;
-    for (int i = 0; i < m; ++i) bad |= !finite(r[i]);
-    if (!bad) return m;
+// The operations' loops gather r * 0 of every result with a bitwise or: the
+// product is a zero for a finite r and NaN otherwise, so the exponent bits of
+// the gathered word tell whether any result is not finite, and the loops
+// still run on whole vectors.
+constexpr std::uint64_t ExponentBits = 0x7ff0000000000000u;
+inline std::uint64_t mark(double r) { return std::bit_cast<std::uint64_t>(r * 0.0); }
+
+// The first i in [0, m) whose r[i] is not finite, or m, given the marks.
+int firstNonFinite(const double* r, int m, std::uint64_t marks) {
+    if ((marks & ExponentBits) != ExponentBits) return m;
     int i = 0;
-    while (finite(r[i])) ++i;
+    while (i < m && finite(r[i])) ++i;
     return i;
 }
 
-template <class F> void each(const double* a, double* r, int m, F f) {
-    for (int i = 0; i < m; ++i) r[i] = f(a[i]);
+template <class F> std::uint64_t each(const double* a, double* r, int m, F f) {
+    std::uint64_t marks = 0;
+    for (int i = 0; i < m; ++i) {
+        r[i] = f(a[i]);
+        marks |= mark(r[i]);
+    }
+    return marks;
 }
-template <class F> void each(const double* a, const double* b, double* r, int m, F f) {
-    for (int i = 0; i < m; ++i) r[i] = f(a[i], b[i]);
+template <class F> std::uint64_t each(const double* a, const double* b, double* r, int m, F f) {
+    std::uint64_t marks = 0;
+    for (int i = 0; i < m; ++i) {
+        r[i] = f(a[i], b[i]);
+        marks |= mark(r[i]);
+    }
+    return marks;
 }
-// For the routines that may throw: the number of points done before one did.
-template <class F> int eachThrowing(const double* a, double* r, int m, F f) {
+// For the routines that may throw: m becomes the number of points done
+// before one did.
+template <class F> std::uint64_t eachThrowing(const double* a, double* r, int& m, F f) {
+    std::uint64_t marks = 0;
     int i = 0;
     try {
-        for (; i < m; ++i) r[i] = f(a[i]);
+        for (; i < m; ++i) {
+            r[i] = f(a[i]);
+            marks |= mark(r[i]);
+        }
     } catch (const EEvaluationError&) {
+        m = i;
     }
-    return i;
+    return marks;
 }
-template <class F> int eachThrowing(const double* a, const double* b, double* r, int m, F f) {
+template <class F> std::uint64_t eachThrowing(const double* a, const double* b, double* r, int& m, F f) {
+    std::uint64_t marks = 0;
     int i = 0;
     try {
-        for (; i < m; ++i) r[i] = f(a[i], b[i]);
+        for (; i < m; ++i) {
+            r[i] = f(a[i], b[i]);
+            marks |= mark(r[i]);
+        }
     } catch (const EEvaluationError&) {
+        m = i;
     }
-    return i;
+    return marks;
 }
 
 // One operation over points [0, m) of a block; returns how many leading
 // points succeed.
 int runOperation(Exec exec, const double* a, const double* b, double* r, int m) {
+    std::uint64_t marks = 0;
     switch (exec) {
-    case XNegate: each(a, r, m, [](double v) { return -v; }); break;
-    case XAdd: each(a, b, r, m, [](double u, double v) { return u + v; }); break;
-    case XSubtract: each(a, b, r, m, [](double u, double v) { return u - v; }); break;
-    case XMultiply: each(a, b, r, m, [](double u, double v) { return u * v; }); break;
-    case XDivide: each(a, b, r, m, quotient); break;
-    case XMod: m = eachThrowing(a, b, r, m, modulo); break;
-    case XDiv: m = eachThrowing(a, b, r, m, intDivide); break;
-    case XIntPower: m = eachThrowing(a, b, r, m, intPower); break;
-    case XPower: m = eachThrowing(a, b, r, m, power); break;
-    case XSquare: each(a, r, m, [](double v) { return v * v; }); break;
-    case XCube: each(a, r, m, [](double v) { return (v * v) * v; }); break;
-    case XFourth: each(a, r, m, [](double v) { return (v * v) * (v * v); }); break;
-    case XTan: each(a, r, m, [](double v) { return std::tan(v); }); break;
-    case XSin: each(a, r, m, sine); break;
-    case XCos: each(a, r, m, cosine); break;
-    case XSinh: each(a, r, m, [](double v) { return std::sinh(v); }); break;
-    case XCosh: each(a, r, m, [](double v) { return std::cosh(v); }); break;
-    case XArctan: each(a, r, m, [](double v) { return std::atan(v); }); break;
-    case XExp: each(a, r, m, [](double v) { return std::exp(v); }); break;
-    case XLn: each(a, r, m, lnPlain); break;
-    case XSqrt: each(a, r, m, sqrtPlain); break;
-    case XAbs: each(a, r, m, [](double v) { return std::fabs(v); }); break;
-    case XHeav: each(a, r, m, heav); break;
-    case XSign: each(a, r, m, sign); break;
-    case XZero: each(a, r, m, zero); break;
-    case XPh: m = eachThrowing(a, r, m, ph); break;
-    case XMax: each(a, b, r, m, maximum); break;
-    case XMin: each(a, b, r, m, minimum); break;
+    case XNegate: marks = each(a, r, m, [](double v) { return -v; }); break;
+    case XAdd: marks = each(a, b, r, m, [](double u, double v) { return u + v; }); break;
+    case XSubtract: marks = each(a, b, r, m, [](double u, double v) { return u - v; }); break;
+    case XMultiply: marks = each(a, b, r, m, [](double u, double v) { return u * v; }); break;
+    case XDivide: marks = each(a, b, r, m, quotient); break;
+    case XMod: marks = eachThrowing(a, b, r, m, modulo); break;
+    case XDiv: marks = eachThrowing(a, b, r, m, intDivide); break;
+    case XIntPower: marks = eachThrowing(a, b, r, m, intPower); break;
+    case XPower: marks = eachThrowing(a, b, r, m, power); break;
+    case XSquare: marks = each(a, r, m, [](double v) { return v * v; }); break;
+    case XCube: marks = each(a, r, m, [](double v) { return (v * v) * v; }); break;
+    case XFourth: marks = each(a, r, m, [](double v) { return (v * v) * (v * v); }); break;
+    case XTan: marks = each(a, r, m, [](double v) { return std::tan(v); }); break;
+    case XSin: marks = each(a, r, m, sine); break;
+    case XCos: marks = each(a, r, m, cosine); break;
+    case XSinh: marks = each(a, r, m, [](double v) { return std::sinh(v); }); break;
+    case XCosh: marks = each(a, r, m, [](double v) { return std::cosh(v); }); break;
+    case XArctan: marks = each(a, r, m, [](double v) { return std::atan(v); }); break;
+    case XExp: marks = each(a, r, m, [](double v) { return std::exp(v); }); break;
+    case XLn: marks = each(a, r, m, lnPlain); break;
+    case XSqrt: marks = each(a, r, m, sqrtPlain); break;
+    case XAbs: marks = each(a, r, m, [](double v) { return std::fabs(v); }); break;
+    case XHeav: marks = each(a, r, m, heav); break;
+    case XSign: marks = each(a, r, m, sign); break;
+    case XZero: marks = each(a, r, m, zero); break;
+    case XPh: marks = eachThrowing(a, r, m, ph); break;
+    case XMax: marks = each(a, b, r, m, maximum); break;
+    case XMin: marks = each(a, b, r, m, minimum); break;
     default: return 0; // RND: never run here
     }
-    return firstNonFinite(r, m);
+    return firstNonFinite(r, m, marks);
 }
 
 // Where an operand comes from within a block.
@@ -153,10 +182,12 @@ int runBatch(const Program& program, const double* cell, const double* args, dou
             default: return s.index < 0 ? nullptr : fixed + std::size_t(s.index) * Block;
             }
         };
+        // The last operation writes straight into out; an earlier result
+        // that it reads has its own array.
         int m = length;
+        const std::size_t last = ops.size() - 1;
         for (std::size_t j = 0; j < ops.size() && m > 0; ++j)
-            m = runOperation(ops[j].exec, array(as[j]), array(bs[j]), results + j * Block, m);
-        std::copy_n(results + (ops.size() - 1) * Block, m, out + start);
+            m = runOperation(ops[j].exec, array(as[j]), array(bs[j]), j == last ? out + start : results + j * Block, m);
         if (m < length) return start + m;
     }
     return n;
