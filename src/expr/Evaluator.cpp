@@ -131,22 +131,6 @@ double roundHalfEven(double t) {
     return std::trunc(a) * source();
 }
 
-void prepareSteps(Program& program) {
-    program.steps.clear();
-    program.steps.reserve(program.ops.size());
-    const double* last = nullptr;
-    for (const Operation& op : program.ops) {
-        Operands from = FromCells;
-        if (last && op.a == last)
-            from = AFromLast;
-        else if (last && op.b == last)
-            from = BFromLast;
-        program.steps.push_back(Step{op.a, op.b, op.r, stepKind(op.exec, from)});
-        program.drawsRandom = program.drawsRandom || op.exec == XRnd;
-        last = op.r;
-    }
-}
-
 namespace {
 
 // What each operation computes, for one point.
@@ -255,60 +239,47 @@ TwoOperands twoOperandStep(Exec e) {
     }
 }
 
-// Every operation in chain order; each result is stored in its cell and
-// passed on in `last`; a result that is not finite is an error.
-double runSteps(const Step* s, const Step* const end, const RandomSource& rnd) {
-    double last = 0;
-    for (; s != end; ++s) {
-        double r;
-        switch (s->kind) {
-#define EXPR_ONE(X)                                                                                                    \
-    case stepKind(X, FromCells): r = compute1<X>(*s->a); break;                                                       \
-    case stepKind(X, AFromLast): r = compute1<X>(last); break;
-#define EXPR_TWO(X)                                                                                                    \
-    case stepKind(X, FromCells): r = compute2<X>(*s->a, *s->b); break;                                                \
-    case stepKind(X, AFromLast): r = compute2<X>(last, *s->b); break;                                                 \
-    case stepKind(X, BFromLast): r = compute2<X>(*s->a, last); break;
-            EXPR_ONE(XNegate)
-            EXPR_TWO(XAdd)
-            EXPR_TWO(XSubtract)
-            EXPR_TWO(XMultiply)
-            EXPR_TWO(XDivide)
-            EXPR_TWO(XMod)
-            EXPR_TWO(XDiv)
-            EXPR_TWO(XIntPower)
-            EXPR_TWO(XPower)
-            EXPR_ONE(XSquare)
-            EXPR_ONE(XCube)
-            EXPR_ONE(XFourth)
-            EXPR_ONE(XTan)
-            EXPR_ONE(XSin)
-            EXPR_ONE(XCos)
-            EXPR_ONE(XSinh)
-            EXPR_ONE(XCosh)
-            EXPR_ONE(XArctan)
-            EXPR_ONE(XExp)
-            EXPR_ONE(XLn)
-            EXPR_ONE(XSqrt)
-            EXPR_ONE(XAbs)
-            EXPR_ONE(XHeav)
-            EXPR_ONE(XSign)
-            EXPR_ONE(XZero)
-            EXPR_ONE(XPh)
-            EXPR_TWO(XMax)
-            EXPR_TWO(XMin)
-#undef EXPR_ONE
-#undef EXPR_TWO
-        case stepKind(XRnd, FromCells): r = random(*s->a, rnd); break;
-        case stepKind(XRnd, AFromLast): r = random(last, rnd); break;
-        default: __builtin_unreachable();
-        }
-        if (!std::isfinite(r)) [[unlikely]]
-            nonFinite(r);
-        *s->r = r;
-        last = r;
+namespace {
+
+// The step kind of an operation done in the chain itself, with its operands
+// from the cells; the kinds that take an operand from the step before follow.
+bool inlineKind(Exec e, StepKind& kind) {
+    switch (e) {
+    case XNegate: kind = SNegate; return true;
+    case XAdd: kind = SAdd; return true;
+    case XSubtract: kind = SSubtract; return true;
+    case XMultiply: kind = SMultiply; return true;
+    case XDivide: kind = SDivide; return true;
+    case XSquare: kind = SSquare; return true;
+    case XCube: kind = SCube; return true;
+    case XFourth: kind = SFourth; return true;
+    case XMax: kind = SMax; return true;
+    case XMin: kind = SMin; return true;
+    case XRnd: kind = SRandom; return true;
+    default: return false;
     }
-    return last;
+}
+
+} // namespace
+
+void prepareSteps(Program& program) {
+    program.steps.clear();
+    program.steps.reserve(program.ops.size());
+    const double* last = nullptr;
+    for (const Operation& op : program.ops) {
+        const int from = last && op.a == last ? 1 : last && op.b == last ? 2 : 0;
+        Step step{op.a, op.b, op.r, nullptr, nullptr, SNegate};
+        StepKind kind;
+        if (!inlineKind(op.exec, kind)) {
+            step.one = oneOperandStep(op.exec);
+            step.two = twoOperandStep(op.exec);
+            kind = step.one ? SOne : STwo;
+        }
+        step.kind = static_cast<StepKind>(kind + from);
+        program.steps.push_back(step);
+        program.drawsRandom = program.drawsRandom || op.exec == XRnd;
+        last = op.r;
+    }
 }
 
 double readSingle(const double* cell) {

@@ -39,21 +39,6 @@ struct Operation {
     FunctionId routine; // meaningful for calls
 };
 
-// Where a step takes its operands: both from their cells, or one of them
-// straight from the step before (the result it has just stored there), so
-// that a chain of operations passes its values in a register.
-enum Operands : std::uint8_t { FromCells, AFromLast, BFromLast, OperandModes };
-
-// One operation as runSteps() goes through it: kind = exec * OperandModes + operands.
-struct Step {
-    const double* a;
-    const double* b;
-    double* r;
-    std::uint16_t kind;
-};
-
-constexpr std::uint16_t stepKind(Exec e, Operands o) { return static_cast<std::uint16_t>(int(e) * int(OperandModes) + int(o)); }
-
 struct Program {
     std::vector<Operation> ops;  // in evaluation order
     std::vector<Step> steps;     // the same operations, as runSteps() takes them
