@@ -11,9 +11,12 @@
 #include "Subsystem.h"
 #include "windows/ExactSnapshot.h"
 
+#include <QObject>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class ExactWindow;
 struct ResultsSnapshot;
@@ -43,6 +46,8 @@ private:
     enum Method { MonteCarlo, Matrix, Segments };
     void Follow();
     void NewFigure();
+    void Integrate();
+    void StopIntegrating();
     bool Flagged(Method m) const;
     double AreaOf(Method m) const;
     bool Measured(Method m) const;
@@ -71,4 +76,12 @@ private:
     std::optional<Count> lastCount_;
     ExactSnapshot snapshot_;
     std::unique_ptr<ExactWindow> window_;
+    // The integration of a region between graphs away from the window.
+    struct Job {
+        std::atomic<bool> cancel{false};
+        accuracy::CurveArea result;
+        QObject receiver;  // takes the result on the window's thread
+        std::thread thread;
+    };
+    std::unique_ptr<Job> job_;
 };

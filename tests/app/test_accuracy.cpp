@@ -4,9 +4,13 @@
 // nothing of the main window.
 #include "OpenWindow.h"
 #include "accuracy/Accuracy.h"
+#include "curves/Curves.h"
+#include "entry/Entry.h"
 #include "windows/ExactWindow.h"
 
 #include <QImage>
+#include <QTest>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -84,4 +88,36 @@ TEST_F(AccuracyWindow, UpdatesWhileOpen)
     EXPECT_EQ(window.w.ExHow.caption(), QStringLiteral("S = π·r² = 3,14159·1² = 3,14159"));
     f().dispatch([this] { f().w.LabeledEdit1.setText(QStringLiteral("3")); });
     EXPECT_EQ(window.w.ExHow.caption(), QStringLiteral("S = π·r² = 3,14159·3² = 28,2743"));
+}
+
+// The region under sin(3000x) over ±4,9 changes sign 9 359 times: too much
+// to integrate within a handler. The window says that its exact area is
+// being computed, the numbers wait, and the area arrives by itself: ∫|sin ωx|
+// over [0, X] = (2m + 1 − cos(ωX − mπ)) / ω with m = ⌊ωX / π⌋ = 4 679.
+TEST_F(AccuracyWindow, AnAreaTooCostlyForAHandlerIsComputedInTheBackground)
+{
+    f().m.NExact.click();
+    ExactWindow& window = *f().accuracy->window();
+    f().dispatch([this] {
+        f().entry->Label22Click();
+        f().entry->Label7Click();
+        f().w.Edit1.setText(QStringLiteral("sin(3000*x)"));
+        f().w.Edit2.setText(QStringLiteral("0"));
+        f().w.Edit3.setText(QStringLiteral("-5"));
+        f().w.Edit4.setText(QStringLiteral("5"));
+        f().curves->Image26Click();
+        f().w.Edit5.setText(QStringLiteral("-4,9"));
+        f().w.Edit6.setText(QStringLiteral("4,9"));
+        f().curves->Label9Click();
+    });
+    ASSERT_TRUE(f().accuracy->snapshot().figure);
+    EXPECT_TRUE(f().accuracy->snapshot().pending);
+    EXPECT_EQ(window.w.ExArea.caption(), QStringLiteral("Точная площадь вычисляется…"));
+    EXPECT_EQ(f().s.ExactArea, 0);
+    const double w = 3000, m = 4679;
+    const double exact = 2 * (2 * m + 1 - std::cos(w * 4.9 - m * std::numbers::pi)) / w;
+    QTRY_VERIFY_WITH_TIMEOUT(f().accuracy->snapshot().exactKnown, 300000);
+    EXPECT_FALSE(f().accuracy->snapshot().pending);
+    EXPECT_NEAR(f().s.ExactArea, exact, 1e-9 * exact);
+    EXPECT_TRUE(window.w.ExArea.caption().startsWith(QStringLiteral("Точная площадь  S = 6,23")));
 }

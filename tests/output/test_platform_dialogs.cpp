@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -116,10 +117,22 @@ TEST(QtPlatformDialogs, TheSaveDialog)
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(selected, QStringList{request.suggestedPath});
 
-    // A name typed without its suffix gets it.
+    // A name typed without its suffix gets it. The dialog reads its folder
+    // on a thread of its own and, when the listing arrives, selects its
+    // suggestion again: a name typed before that is lost. So the name is
+    // typed once the dialog's file model lists the folder's one file, and
+    // the event loop has gone round once more to deliver what came with it.
+    {
+        QFile earlier(dir.filePath(QStringLiteral("прежние.csv")));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    }
+    int roundsSinceListed = 0;
     whenModal([&](QWidget* w) {
         QFileDialog* d = fileDialog(w);
         if (!d)
+            return false;
+        auto* model = d->findChild<QFileSystemModel*>();
+        if (!model || model->rowCount(model->index(dir.path())) == 0 || roundsSinceListed++ == 0)
             return false;
         d->selectFile(QStringLiteral("итоги"));
         static_cast<QDialog*>(d)->accept();
