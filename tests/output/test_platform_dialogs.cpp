@@ -118,10 +118,12 @@ TEST(QtPlatformDialogs, TheSaveDialog)
     EXPECT_EQ(selected, QStringList{request.suggestedPath});
 
     // A name typed without its suffix gets it. The dialog reads its folder
-    // on a thread of its own and, when the listing arrives, selects its
-    // suggestion again: a name typed before that is lost. So the name is
-    // typed once the dialog's file model lists the folder's one file, and
-    // the event loop has gone round once more to deliver what came with it.
+    // on a thread of its own, and what arrives with the listing may select
+    // its suggestion again; and once its name field has the focus, the
+    // dialog's selectFile() leaves the field alone. So the name is typed
+    // into the field, as a person types it, once the dialog's file model
+    // lists the folder's one file and the event loop has gone round once
+    // more to deliver what came with the listing.
     {
         QFile earlier(dir.filePath(QStringLiteral("прежние.csv")));
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -134,7 +136,10 @@ TEST(QtPlatformDialogs, TheSaveDialog)
         auto* model = d->findChild<QFileSystemModel*>();
         if (!model || model->rowCount(model->index(dir.path())) == 0 || roundsSinceListed++ == 0)
             return false;
-        d->selectFile(QStringLiteral("итоги"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(QStringLiteral("итоги"));
         static_cast<QDialog*>(d)->accept();
         return true;
     });
