@@ -69,28 +69,46 @@ struct Pixels {
     double perimeter() const { return count ? 2.0 * (right - left + 1 + bottom - top + 1) : 0; }
 };
 
-Lattice latticeOf(const QImage& drawing, int cx, int cy, int step, Color figure, bool figureOnBase, double baseArea)
+// The drawing as a release draws it before counting: the figure's and the
+// base's pixels.
+struct Drawing {
+    QImage image;
+    Color figure = 0;
+    bool figureOnBase = false;
+    Pixels figurePixels, basePixels;
+};
+
+Drawing drawingOf(const QImage& image, Color figure, bool figureOnBase)
+{
+    Drawing d{image, figure, figureOnBase, {}, {}};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Color c = image.pixel(x, y) & 0xFFFFFFu;
+            if (c == figure)
+                d.figurePixels.add(x, y);
+            if (c == colors::Base || (figureOnBase && c == figure))
+                d.basePixels.add(x, y);
+        }
+    return d;
+}
+
+Lattice latticeOf(const Drawing& d, int cx, int cy, int step, double baseArea)
 {
     Lattice l;
-    Pixels f, b;
-    for (int y = 0; y < drawing.height(); ++y)
-        for (int x = 0; x < drawing.width(); ++x) {
-            const Color c = drawing.pixel(x, y) & 0xFFFFFFu;
-            const bool onLattice = (x - cx) % step == 0 && (cy - y) % step == 0;
-            if (c == figure) {
-                f.add(x, y);
-                l.figure += onLattice;
-            }
-            if (c == colors::Base || (figureOnBase && c == figure)) {
-                b.add(x, y);
-                l.base += onLattice;
-            }
+    const QImage& image = d.image;
+    // The lattice's first column and row on the drawing.
+    const int x0 = cx - step * (cx / step), y0 = cy - step * (cy / step);
+    for (int y = y0; y < image.height(); y += step)
+        for (int x = x0; x < image.width(); x += step) {
+            const Color c = image.pixel(x, y) & 0xFFFFFFu;
+            l.figure += c == d.figure;
+            l.base += c == colors::Base || (d.figureOnBase && c == d.figure);
         }
     const double e = step;
     const auto fewest = [e](const Pixels& p) { return std::max(0.0, (p.count - p.perimeter() * e - e * e) / (e * e)); };
     const auto most = [e](const Pixels& p) { return (p.count + p.perimeter() * e + e * e) / (e * e); };
-    l.lowArea = baseArea * fewest(f) / most(b);
-    l.highArea = baseArea * most(f) / std::max(1.0, fewest(b));
+    l.lowArea = baseArea * fewest(d.figurePixels) / most(d.basePixels);
+    l.highArea = baseArea * most(d.figurePixels) / std::max(1.0, fewest(d.basePixels));
     return l;
 }
 
@@ -125,25 +143,29 @@ struct RightAreas : WindowTest<> {
         return blue / 2500.0;
     }
 
-    // A knob release at the knob's left edge `left`: its spacing is
-    // round(left / 10), and its counts are those of the lattice of that
-    // spacing on the figure as the release draws it again before counting.
-    double releaseAt(int left, const std::string& what)
+    // The figure as a release draws it again before counting, every time the
+    // same.
+    Drawing drawnForCount()
     {
-        const int step = pixels(left / 10.0);
         const bool polygon = isKind(f().s.FigureName, kind::Polygon);
         if (polygon)
             f().figures->PreparePolygonCount();
         else
             f().figures->PrepareShapeCount();
-        const QImage drawing = f().surface.display();
-        const Color figure = *figureColor(f().s.FigureName);
+        return drawingOf(f().surface.display().copy(), *figureColor(f().s.FigureName), polygon);
+    }
+
+    // A knob release at the knob's left edge `left`: its spacing is
+    // round(left / 10), and its counts are those of the lattice of that
+    // spacing on the drawing.
+    double releaseAt(int left, const Drawing& drawing, const std::string& what)
+    {
+        const int step = pixels(left / 10.0);
         f().slider->Image9MouseDown(8, 8);
         f().slider->Image9MouseMove(left - f().w.Image9.left());
         f().slider->Image9MouseUp();
         EXPECT_EQ(f().s.PointStep, step) << what;
-        const Lattice l = latticeOf(drawing, f().s.PlaneCentreX, f().s.PlaneCentreY, step, figure, polygon,
-                                    f().s.BaseArea);
+        const Lattice l = latticeOf(drawing, f().s.PlaneCentreX, f().s.PlaneCentreY, step, f().s.BaseArea);
         EXPECT_EQ(f().s.FigurePoints, l.figure) << what << " at knob " << left;
         EXPECT_EQ(f().s.BasePoints, l.base) << what << " at knob " << left;
         EXPECT_GE(f().s.AreaAlt, l.lowArea) << what << " at knob " << left;
@@ -156,9 +178,10 @@ struct RightAreas : WindowTest<> {
     // with the errors of ten spacings it comes within 10 % of the drawn area.
     void knobStops(double drawn, const std::string& what)
     {
+        const Drawing drawing = drawnForCount();
         double sum = 0;
         for (int left : {40, 50, 60, 70, 80, 90, 100, 110, 120, 126})
-            sum += releaseAt(left, what);
+            sum += releaseAt(left, drawing, what);
         EXPECT_EQ(f().s.ResultRows, 10) << what;
         EXPECT_NEAR(f().s.AreaByMatrix, sum / 10, 1e-9 * drawn) << what << " series mean";
         EXPECT_NEAR(f().s.AreaByMatrix, drawn, 0.10 * drawn) << what << " series mean";
