@@ -121,3 +121,35 @@ TEST_F(AccuracyWindow, AnAreaTooCostlyForAHandlerIsComputedInTheBackground)
     EXPECT_NEAR(f().s.ExactArea, exact, 1e-9 * exact);
     EXPECT_TRUE(window.w.ExArea.caption().startsWith(QStringLiteral("Точная площадь  S = 6,23")));
 }
+
+// The Monte Carlo interval where the school formula gives none (no figure
+// point, or every point a figure point) is named in words, never "± 0"; one
+// that reaches below 0 stops at 0.
+TEST_F(AccuracyWindow, TheIntervalInWordsWhereTheFormulaGivesNone)
+{
+    f().m.NExact.click();
+    ExactWindow& window = *f().accuracy->window();
+    ExactSnapshot s;
+    s.figure = true;
+    s.exactKnown = true;
+    s.exactArea = 0.05;
+    s.monteCarlo = {true, 1000, 0, 4, 0, 0, false, 0, 0, false};
+    window.Show(s);
+    EXPECT_EQ(window.w.ExMethods.cell(4, 1), QStringLiteral("нет интервала"));
+    EXPECT_EQ(window.w.ExInterval.caption(),
+              QStringLiteral("Монте-Карло, последний счёт: Nф = 0 из Nо = 1000, Sо = 4,000. Ни одна точка не попала в "
+                             "фигуру (p = 0): формула Sо·p ± 1,96·Sо·√(p(1−p)/Nо) не даёт 95 % интервала, нужно "
+                             "больше точек."));
+    s.monteCarlo.figurePoints = 1000;
+    s.monteCarlo.centre = 4;
+    window.Show(s);
+    EXPECT_TRUE(window.w.ExInterval.caption().contains(QStringLiteral("Все точки попали в фигуру (p = 1)")));
+    EXPECT_FALSE(window.w.ExInterval.caption().contains(QStringLiteral("± 0")));
+    // 3 of 1 000: 0,012 ± 0,01356, from 0 (not −0,00156) to 0,02556.
+    const double half = 1.96 * 4 * std::sqrt(0.003 * 0.997 / 1000);
+    s.monteCarlo = {true, 1000, 3, 4, 0.012, half, true, 0, 0.012 + half, true};
+    window.Show(s);
+    EXPECT_EQ(window.w.ExMethods.cell(4, 1), QStringLiteral("0,00000 … 0,02556"));
+    EXPECT_TRUE(window.w.ExInterval.caption().contains(QStringLiteral("от 0,00000 до 0,02556 (в пределах от 0 до Sо)")))
+        << window.w.ExInterval.caption().toStdString();
+}
