@@ -46,13 +46,14 @@ void Accuracy::Integrate()
         job->result = curveArea(key.f1, key.f2, key.a, key.b, {BackgroundEvaluations, &job->cancel});
         if (job->cancel)
             return;
+        job->done = true;
+        // Taken at once when no handler runs; otherwise the catching up
+        // after that handler takes it.
         QMetaObject::invokeMethod(
             &job->receiver,
-            [this, job, key] {
-                if (job != job_.get() || !(key == key_))
-                    return;
-                exact_ = FindExactArea(f, key_, &job->result);
-                Update();
+            [this, job] {
+                if (job == job_.get() && f.handlerDepth() == 0)
+                    Update();
             },
             Qt::QueuedConnection);
     });
@@ -108,6 +109,8 @@ void Accuracy::Follow()
         NewFigure();
         Integrate();
     }
+    if (exact_.pending && job_ && job_->done)
+        exact_ = FindExactArea(f, key_, &job_->result);
     // A figure choice or a first count starts a new series.
     if (s.MeasureCount == 0 || s.ResultRows == 0)
         earlierSeries_ = false;

@@ -79,6 +79,7 @@ private:
     // The integration of a region between graphs away from the window.
     struct Job {
         std::atomic<bool> cancel{false};
+        std::atomic<bool> done{false};  // `result` holds the area
         accuracy::CurveArea result;
         QObject receiver;  // takes the result on the window's thread
         std::thread thread;

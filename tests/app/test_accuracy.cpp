@@ -116,7 +116,7 @@ TEST_F(AccuracyWindow, AnAreaTooCostlyForAHandlerIsComputedInTheBackground)
     EXPECT_EQ(f().s.ExactArea, 0);
     const double w = 3000, m = 4679;
     const double exact = 2 * (2 * m + 1 - std::cos(w * 4.9 - m * std::numbers::pi)) / w;
-    QTRY_VERIFY_WITH_TIMEOUT(f().accuracy->snapshot().exactKnown, 300000);
+    QTRY_VERIFY_WITH_TIMEOUT(f().accuracy->snapshot().exactKnown, 60000);
     EXPECT_FALSE(f().accuracy->snapshot().pending);
     EXPECT_NEAR(f().s.ExactArea, exact, 1e-9 * exact);
     EXPECT_TRUE(window.w.ExArea.caption().startsWith(QStringLiteral("Точная площадь  S = 6,23")));
