@@ -9,7 +9,9 @@
 #include "windows/ExactWindow.h"
 
 #include <QImage>
-#include <QTest>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <cmath>
 #include <numbers>
 
@@ -116,7 +118,14 @@ TEST_F(AccuracyWindow, AnAreaTooCostlyForAHandlerIsComputedInTheBackground)
     EXPECT_EQ(f().s.ExactArea, 0);
     const double w = 3000, m = 4679;
     const double exact = 2 * (2 * m + 1 - std::cos(w * 4.9 - m * std::numbers::pi)) / w;
-    QTRY_VERIFY_WITH_TIMEOUT(f().accuracy->snapshot().exactKnown, 60000);
+    // The result comes through the event loop; a minute is ample.
+    QElapsedTimer waited;
+    waited.start();
+    while (!f().accuracy->snapshot().exactKnown && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(f().accuracy->snapshot().exactKnown);
     EXPECT_FALSE(f().accuracy->snapshot().pending);
     EXPECT_NEAR(f().s.ExactArea, exact, 1e-9 * exact);
     EXPECT_TRUE(window.w.ExArea.caption().startsWith(QStringLiteral("Точная площадь  S = 6,23")));
