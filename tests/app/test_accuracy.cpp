@@ -99,7 +99,7 @@ TEST_F(AccuracyWindow, UpdatesWhileOpen)
 TEST_F(AccuracyWindow, AnAreaTooCostlyForAHandlerIsComputedInTheBackground)
 {
     f().m.NExact.click();
-    ExactWindow& window = *f().accuracy->window();
+    ExactWindow& window = *f().exactWindow();
     f().dispatch([this] {
         f().entry->Label22Click();
         f().entry->Label7Click();
@@ -137,7 +137,7 @@ TEST_F(AccuracyWindow, AnAreaTooCostlyForAHandlerIsComputedInTheBackground)
 TEST_F(AccuracyWindow, TheIntervalInWordsWhereTheFormulaGivesNone)
 {
     f().m.NExact.click();
-    ExactWindow& window = *f().accuracy->window();
+    ExactWindow& window = *f().exactWindow();
     ExactSnapshot s;
     s.figure = true;
     s.exactKnown = true;
