@@ -2,7 +2,7 @@
 #include "state/AppState.h"
 #include "state/Errors.h"
 #include "state/Numbers.h"
-#include "windows/ExactTexts.h"
+#include "accuracy/ExactTexts.h"
 
 #include <gtest/gtest.h>
 #include <clocale>
