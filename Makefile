@@ -5,7 +5,8 @@ SHELL := /bin/bash
 
 PACKAGES := g++ cmake ninja-build make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libmuparser-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev clang fonts-liberation fonts-liberation2 \
-            fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa appstream desktop-file-utils poppler-utils
+            fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa appstream desktop-file-utils poppler-utils \
+            locales xvfb xdotool
 JOBS ?= 2
 
 .PHONY: deps run build test test-build fuzz fuzz-smoke bench scenarios monkey package clean
@@ -20,6 +21,8 @@ deps:
 	  $$SUDO apt-get update -qq && \
 	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+	@# The locales the tests run in, made in the build tree (used through LOCPATH).
+	@sh tests/locales.sh build-test/locales
 
 build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAREA_TESTS=OFF

@@ -12,19 +12,37 @@
 
 namespace {
 
-// ∫|f1 − f2| over the limits, to 1e-9.
+// ∫|f1 − f2| over the limits, to 1e-9, within the allowance a handler gives
+// it (cases 0 to 5: what follows a handler; sin(20000x) stops there as
+// Costly, its cost the bound of every formula), and without a limit as the
+// background work does it (case 6).
 void CurveAreaQuadrature(benchmark::State& state)
 {
     static const struct {
         const char *f1, *f2;
         double a, b;
-    } cases[] = {{"cos(x)", "x^2", -1, 1}, {"x*x/5", "sin(x)", -4.9, 4.9}, {"abs(x-0.3)", "sin(3*x)", -3, 3}};
+        bool unlimited;
+    } cases[] = {{"cos(x)", "x^2", -1, 1, false},
+                 {"x*x/5", "sin(x)", -4.9, 4.9, false},
+                 {"abs(x-0.3)", "sin(3*x)", -3, 3, false},
+                 {"1/sqrt(abs(x-0.4))", "0", 0, 1, false},
+                 {"sin(200*x)", "0", -4.9, 4.9, false},
+                 {"sin(20000*x)", "0", -4.9, 4.9, false},
+                 {"sin(20000*x)", "0", -4.9, 4.9, true}};
     const auto& c = cases[state.range(0)];
-    for (auto _ : state)
-        benchmark::DoNotOptimize(accuracy::curveArea(c.f1, c.f2, c.a, c.b).area);
-    state.SetLabel(std::string(c.f1) + " / " + c.f2);
+    accuracy::CurveWork work;
+    if (c.unlimited)
+        work.evaluations = accuracy::Unlimited;
+    accuracy::CurveArea last;
+    for (auto _ : state) {
+        last = accuracy::curveArea(c.f1, c.f2, c.a, c.b, work);
+        benchmark::DoNotOptimize(last.area);
+    }
+    state.counters["evaluations"] = double(last.evaluations);
+    state.SetLabel(std::string(c.f1) + " / " + c.f2 + (c.unlimited ? ", no limit" : "") +
+                   (last.outcome == accuracy::CurveArea::Outcome::Costly ? ": too costly, goes to the background" : ""));
 }
-BENCHMARK(CurveAreaQuadrature)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CurveAreaQuadrature)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 // The figure between y = x*x/5 and y = sin(x) over -4.9 .. 4.9, counted by
 // Monte Carlo and then by the knob 20 times (20 rows in the series).

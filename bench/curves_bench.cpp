@@ -6,7 +6,12 @@
 #include "curves/Curves.h"
 #include "curves/Tabulation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,7 +62,15 @@ void TabulateFormulas(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(TabulateFormulas)->Unit(benchmark::kMicrosecond);
+// Both tabulations are repeated, interleaved with each other, and compared
+// by the least and the median of their repetitions.
+double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+constexpr int TabulationRepetitions = 9;
+BENCHMARK(TabulateFormulas)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(TabulationRepetitions)
+    ->DisplayAggregatesOnly(true)
+    ->ComputeStatistics("min", smallest);
 
 // ... and the same loop with the formulas written in C++.
 void TabulateLambdas(benchmark::State& state)
@@ -87,7 +100,11 @@ void TabulateLambdas(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(TabulateLambdas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TabulateLambdas)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(TabulationRepetitions)
+    ->DisplayAggregatesOnly(true)
+    ->ComputeStatistics("min", smallest);
 
 // The matrix-of-points solver: its plot, then 701 x 701 places read back.
 void MatrixOfPointsSolver(benchmark::State& state)
@@ -113,6 +130,56 @@ void Fill(benchmark::State& state)
 }
 BENCHMARK(Fill)->Unit(benchmark::kMillisecond);
 
+// The aim for the tabulation: at most this multiple of the lambdas' time.
+constexpr double TargetRatio = 1.3;
+
+// Keeps the least and the median CPU time of the repeated benchmarks.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> least, median; // name -> CPU time per iteration, us
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate) {
+                const double t = r.GetAdjustedCPUTime(); // in the benchmark's unit, microseconds
+                if (r.aggregate_name == "min")
+                    least[r.run_name.function_name] = t;
+                else if (r.aggregate_name == "median")
+                    median[r.run_name.function_name] = t;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 } // namespace
 
-int main(int argc, char** argv) { return bench::run(argc, argv); }
+int main(int argc, char** argv)
+{
+    prepareHeadless();
+    QApplication app(argc, argv);
+    setupApplication(app);
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    const auto f = collector.least.find("TabulateFormulas"), l = collector.least.find("TabulateLambdas");
+    if (f != collector.least.end() && l != collector.least.end()) {
+        const double fm = collector.median["TabulateFormulas"], lm = collector.median["TabulateLambdas"];
+        std::printf("\nTabulation of x*x and cos(x) at %d points, CPU us, %d interleaved repetitions\n",
+                    curves::PointsInRange(-5, 5, curves::Step), TabulationRepetitions);
+        std::printf("%-10s %10s %10s %8s\n", "", "formulas", "lambdas", "ratio");
+        std::printf("%-10s %10.1f %10.1f %8.2f\n", "least", f->second, l->second, f->second / l->second);
+        std::printf("%-10s %10.1f %10.1f %8.2f\n", "median", fm, lm, fm / lm);
+        const double ratio = f->second / l->second;
+        std::printf("target tabulation <= %.1f x lambdas (least): %s\n", TargetRatio,
+                    ratio <= TargetRatio ? "reached" : "NOT reached");
+    }
+    benchmark::Shutdown();
+    for (auto it = bench::closers().rbegin(); it != bench::closers().rend(); ++it)
+        (*it)();
+    bench::closers().clear();
+    return 0;
+}

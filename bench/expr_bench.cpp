@@ -19,6 +19,9 @@
 
 namespace {
 
+// The aim for every formula: at most this fraction of muparser's time.
+constexpr double TargetRatio = 0.8;
+
 struct Formula {
     const char* name;
     std::string ours;
@@ -39,6 +42,9 @@ const std::vector<Formula>& formulas() {
             {"sqrt(abs(x))+x^3-1/(1+x*x)", "sqrt(abs(x))+x^3-1/(1+x*x)", "sqrt(abs(x))+x^3-1/(1+x*x)"},
             {"sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2", "sin(x)^2+cos(x)^2"},
             {"max(x,0.5)*ln(x+10)", "max(x,0.5)*ln(x+10)", "max(x,0.5)*ln(x+10)"},
+            {"sqrt(x)", "sqrt(x)", "sqrt(x)"},
+            {"x^3-2*x", "x^3-2*x", "x^3-2*x"},
+            {"abs(sin(x))/2", "abs(sin(x))/2", "abs(sin(x))/2"},
         };
         std::string mu = Forty;
         for (std::size_t p; (p = mu.find("arctan")) != std::string::npos;) mu.replace(p, 6, "atan");
@@ -198,13 +204,19 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&collector);
 
     std::printf("\nEvaluation, CPU ns per value() call, least of 5 repetitions (ratio = ours / muparser; below 1 is faster)\n");
-    std::printf("%-30s %10s %10s %8s\n", "formula", "ours", "muparser", "ratio");
+    std::printf("%-30s %10s %10s %8s %8s\n", "formula", "ours", "muparser", "ratio", "target");
+    int reached = 0, measured = 0;
     for (const Formula& f : formulas()) {
         const auto a = collector.ns.find("value/ours/" + std::string(f.name));
         const auto b = collector.ns.find("value/muparser/" + std::string(f.name));
         if (a == collector.ns.end() || b == collector.ns.end()) continue;
-        std::printf("%-30s %10.2f %10.2f %8.2f\n", f.name, a->second, b->second, a->second / b->second);
+        const double ratio = a->second / b->second;
+        ++measured;
+        reached += ratio <= TargetRatio;
+        std::printf("%-30s %10.2f %10.2f %8.2f %5s%.1f %s\n", f.name, a->second, b->second, ratio, "<= ", TargetRatio,
+                    ratio <= TargetRatio ? "reached" : "NOT reached");
     }
+    std::printf("target value() <= %.1f x muparser: reached on %d of %d formulas\n", TargetRatio, reached, measured);
     std::printf("(the 40-operation formula compiles to %d operations)\n", operations(Forty));
 
     std::printf("\nCompilation, CPU us per setExpression() by formula length, least of 5 repetitions\n%-16s", "family");

@@ -15,7 +15,44 @@ Accuracy::Accuracy(MainForm& form) : Subsystem(form)
     snapshot_ = TakeSnapshot();
 }
 
-Accuracy::~Accuracy() = default;
+Accuracy::~Accuracy() { StopIntegrating(); }
+
+// The region between graphs that cannot be integrated within a handler's
+// allowance is integrated on a thread of its own; its result is taken on the
+// window's thread if the figure is still the same, otherwise dropped.
+void Accuracy::Integrate()
+{
+    StopIntegrating();
+    if (!exact_.pending)
+        return;
+    const FigureKey key = key_;
+    job_ = std::make_unique<Job>();
+    Job* job = job_.get();
+    job->thread = std::thread([this, job, key] {
+        job->result = curveArea(key.f1, key.f2, key.a, key.b, {BackgroundEvaluations, &job->cancel});
+        if (job->cancel)
+            return;
+        job->done = true;
+        // Taken at once when no handler runs; otherwise the catching up
+        // after that handler takes it.
+        QMetaObject::invokeMethod(
+            &job->receiver,
+            [this, job] {
+                if (job == job_.get() && f.handlerDepth() == 0)
+                    Update();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Accuracy::StopIntegrating()
+{
+    if (!job_)
+        return;
+    job_->cancel = true;
+    job_->thread.join();
+    job_.reset();
+}
 
 void Accuracy::NExactClick()
 {
@@ -56,7 +93,10 @@ void Accuracy::Follow()
         found_ = true;
         exact_ = FindExactArea(f, key_);
         NewFigure();
+        Integrate();
     }
+    if (exact_.pending && job_ && job_->done)
+        exact_ = FindExactArea(f, key_, &job_->result);
     // A figure choice or a first count starts a new series.
     if (s.MeasureCount == 0 || s.ResultRows == 0)
         earlierSeries_ = false;
@@ -169,6 +209,7 @@ ExactSnapshot Accuracy::TakeSnapshot() const
     n.exactArea = exact_.known ? exact_.area : 0;
     n.how = exact_.how;
     n.note = exact_.note;
+    n.pending = exact_.pending;
     const bool comparable = exact_.known && exact_.area > 0;
     const char* const names[] = {"Монте-Карло", "Матрица точек", "Сумма отрезков"};
     for (Method m : {MonteCarlo, Matrix, Segments}) {
@@ -192,6 +233,9 @@ ExactSnapshot Accuracy::TakeSnapshot() const
             c.baseArea = lastCount_->baseArea;
             c.centre = i->centre;
             c.halfWidth = i->halfWidth;
+            c.given = i->given;
+            c.low = i->low();
+            c.high = i->high();
             c.coversExact = exact_.known && i->contains(exact_.area);
         }
     const int rows = exact_.present ? SeriesRows() : 0;

@@ -11,10 +11,13 @@
 #include "FigureReading.h"
 #include "platform/Subsystem.h"
 
+#include <QObject>
 #include <array>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 
 class Accuracy : public Subsystem {
 public:
@@ -40,6 +43,8 @@ private:
     enum Method { MonteCarlo, Matrix, Segments };
     void Follow();
     void NewFigure();
+    void Integrate();
+    void StopIntegrating();
     bool Flagged(Method m) const;
     double AreaOf(Method m) const;
     double ShownArea(Method m) const;
@@ -69,4 +74,13 @@ private:
     std::optional<Count> lastCount_;
     ExactSnapshot snapshot_;
     std::unique_ptr<ExactDisplay> window_;
+    // The integration of a region between graphs away from the window.
+    struct Job {
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> done{false};  // `result` holds the area
+        accuracy::CurveArea result;
+        QObject receiver;  // takes the result on the window's thread
+        std::thread thread;
+    };
+    std::unique_ptr<Job> job_;
 };

@@ -127,7 +127,7 @@ conv::View Convergence::View() const
         for (const PupilSeries::Measurement& m : pupil_.measurements()) {
             conv::MethodView& mv = v.methods[m.method];
             const double error = convergence::relativeErrorOf(m.area, exact.exactArea);
-            if (error > 0 && std::isfinite(error))
+            if (!convergence::isExact(error) && std::isfinite(error))
                 mv.pupil.push_back({m.n, error});
             else
                 ++mv.exactPupil;
@@ -141,7 +141,7 @@ conv::View Convergence::View() const
             mv.experimentDone = true;
             mv.applies = last_->applies[std::size_t(i)];
             for (const Sample& s : last_->samples[std::size_t(i)]) {
-                if (s.error > 0)
+                if (!convergence::isExact(s.error))
                     mv.experiment.push_back(s);
                 else
                     ++mv.exactExperiment;

@@ -17,6 +17,7 @@ struct ExactSnapshot {
     double exactArea = 0;
     QString how;   // how it was found, with the numbers put in
     QString note;  // what it refers to, or why it cannot be given
+    bool pending = false;  // the exact area is being computed in the background
 
     struct Method {
         QString name;
@@ -40,6 +41,10 @@ struct ExactSnapshot {
         double baseArea = 0;
         double centre = 0;
         double halfWidth = 0;
+        // The formula gives an interval (not at Nф = 0 or Nф = Nо), from
+        // `low` to `high` within 0 … Sо.
+        bool given = false;
+        double low = 0, high = 0;
         bool coversExact = false;  // with the exact area known
         bool operator==(const Count&) const = default;
     };

@@ -144,7 +144,7 @@ void polygonArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
 
 QString functionName(int which) { return which == 1 ? QStringLiteral("f₁") : QStringLiteral("f₂"); }
 
-void curvesArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
+void curvesArea(const MainForm& f, const FigureKey& k, ExactFigure& e, const CurveArea* computed)
 {
     e.present = true;
     e.text = QStringLiteral("Фигура") + f.s.FigureName + QStringLiteral(" f₁(x) = %1 и f₂(x) = %2, от %3 до %4")
@@ -152,8 +152,19 @@ void curvesArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
                                                                   Significant(k.b));
     const QString integral =
         QStringLiteral("S = ∫|f₁ − f₂| dx от %1 до %2").arg(Significant(k.a), Significant(k.b));
-    const CurveArea c = curveArea(k.f1, k.f2, k.a, k.b);
+    const CurveArea c = computed ? *computed : curveArea(k.f1, k.f2, k.a, k.b);
     using O = CurveArea::Outcome;
+    if (c.outcome == O::Costly) {
+        e.how = integral;
+        // Too much for a handler: worked out in the background; too much for
+        // that as well: no area.
+        e.pending = !computed;
+        e.note = computed ? QStringLiteral("Разность функций меняет знак так часто, что за отведённое время "
+                                           "интеграл найти не удалось: точную площадь указать нельзя.")
+                          : QStringLiteral("Разность функций меняет знак очень часто: точная площадь "
+                                           "вычисляется, она появится здесь, как только будет найдена.");
+        return;
+    }
     if (c.outcome != O::Exact) {
         e.how = integral;
         const QString which = c.failing == 0 ? QString() : functionName(c.failing);
@@ -163,7 +174,11 @@ void curvesArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
             break;
         case O::Undefined:
             e.note = c.failing == 0
-                         ? QStringLiteral("При x = %1 разность функций слишком велика для вычислений.")
+                         ? (c.message == "Invalid floating point operation"
+                                ? QStringLiteral("При x = %1 разность функций не является числом: точную "
+                                                 "площадь указать нельзя.")
+                                : QStringLiteral("При x = %1 разность функций слишком велика для вычислений: "
+                                                 "точную площадь указать нельзя."))
                                .arg(Significant(c.failingAt))
                          : QStringLiteral("Функция %1 не определена при x = %2: на этом участке нет фигуры, и "
                                           "точную площадь указать нельзя.")
@@ -198,6 +213,18 @@ void curvesArea(const MainForm& f, const FigureKey& k, ExactFigure& e)
         notes << QStringLiteral("Графики пересекаются при %1: интеграл сложен из частей между точками "
                                 "пересечения.")
                      .arg(list);
+    }
+    if (!c.gaps.empty()) {
+        QStringList at;
+        for (std::size_t i = 0; i < std::min<std::size_t>(c.gaps.size(), 5); ++i)
+            at << QStringLiteral("x = ") + place(c.gaps[i]);
+        if (c.gaps.size() > 5)
+            at << QStringLiteral("ещё в %1").arg(c.gaps.size() - 5);
+        notes << (c.gaps.size() == 1 ? QStringLiteral("Разность функций не определена при %1: интеграл взят "
+                                                      "вплоть до этой точки, площадь конечна.")
+                                     : QStringLiteral("Разность функций не определена при %1: интеграл взят "
+                                                      "вплоть до этих точек, площадь конечна."))
+                     .arg(at.join(QStringLiteral(", ")));
     }
     for (int i = 0; i < 2; ++i)
         if (c.beyond[i])
@@ -340,14 +367,14 @@ FigureKey ReadFigureKey(const MainForm& f)
     return k;
 }
 
-ExactFigure FindExactArea(const MainForm& f, const FigureKey& k)
+ExactFigure FindExactArea(const MainForm& f, const FigureKey& k, const CurveArea* computed)
 {
     ExactFigure e;
     switch (k.figure) {
     case FigureClass::None: break;
     case FigureClass::Shape: shapeArea(f, k, e); break;
     case FigureClass::Polygon: polygonArea(f, k, e); break;
-    case FigureClass::Curves: curvesArea(f, k, e); break;
+    case FigureClass::Curves: curvesArea(f, k, e, computed); break;
     case FigureClass::HandDrawn: handDrawnArea(f, k, e); break;
     case FigureClass::Picture: pictureArea(f, e); break;
     case FigureClass::LandPlot: landPlotArea(f, e); break;

@@ -4,6 +4,7 @@
 // the texts that say how it was found. Reads the shared state, the controls
 // and the formulas; changes nothing.
 #include "platform/MainForm.h"
+#include "accuracy/numerics/ExactArea.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,8 +39,13 @@ struct ExactFigure {
     double area = 0;
     QString how;           // how the area was found, with the numbers put in
     QString note;          // what the area refers to, or why it cannot be given
+    // The region between graphs that takes too long to integrate after a
+    // handler: its area is being computed away from the window.
+    bool pending = false;
 };
 
-ExactFigure FindExactArea(const MainForm& f, const FigureKey& key);
+// `computed`: the region between graphs as integrated away from the window,
+// instead of integrating it here within the handler's allowance.
+ExactFigure FindExactArea(const MainForm& f, const FigureKey& key, const CurveArea* computed = nullptr);
 
 } // namespace accuracy

@@ -23,9 +23,33 @@ OwnValues Tabulate(AppState& s, TParser& f1, TParser& f2, double start, int n, d
     own.f1.assign(std::size_t(n) + 1, 0.0);
     own.f2.assign(std::size_t(n) + 1, 0.0);
     own.x.assign(std::size_t(n) + 1, 0.0);
+    // The arguments as the loop below walks them, then both functions at all
+    // of them at once, bit for bit what value() gives one by one. The loop
+    // takes over after the points so made: at the first point that fails
+    // (and raises its error there), or from the start for a formula that
+    // draws random numbers.
     double x = start;
-    s.TabCount = 0;
     for (int i = 1; i <= n; ++i) {
+        own.x[i] = x;
+        x = x + step;
+    }
+    const double* args = own.x.data() + 1;
+    const int ready = f2.valuesAtX(args, own.f2.data() + 1, f1.valuesAtX(args, own.f1.data() + 1, n));
+    for (int i = 1; i <= ready; ++i) {
+        s.ValuesF1[i] = own.f1[i];
+        s.ArgsF1[i] = own.x[i];
+        s.ValuesF2[i] = own.f2[i];
+        s.ArgsF2[i] = own.x[i];
+        s.TabX1[i] = i < n ? own.x[i + 1] : own.x[i] + step;
+        s.TabX2[i] = s.TabX1[i];
+    }
+    s.TabCount = ready;
+    if (ready > 0) {
+        f1.setX(own.x[ready]);
+        f2.setX(own.x[ready]);
+    }
+    x = ready < n ? own.x[ready + 1] : x;
+    for (int i = ready + 1; i <= n; ++i) {
         s.TabCount = i;
         f1.setX(x);
         f2.setX(x);

@@ -361,6 +361,7 @@ std::unique_ptr<Program> Compilation::run() {
         }
     }
     program->result = program->ops.back().r;
+    prepareSteps(*program);
     return program;
 }
 

@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "Routines.h"
 
 #include <climits>
 #include <cmath>
@@ -30,25 +31,28 @@ Exec execFor(OpCode code, FunctionId routine) {
     return static_cast<Exec>(XTan + static_cast<int>(routine));
 }
 
+void invalidOperation() { throw EInvalidFloatOperation(); }
+
 namespace {
 
-[[noreturn]] void invalidOperation() { throw EInvalidFloatOperation(); }
 [[noreturn]] void zeroDivide() { throw EFloatDivisionByZero(); }
 [[noreturn]] void overflow() { throw EFloatOverflow(); }
 
 } // namespace
 
-// A result that left the finite doubles without a more specific cause:
-// NaN comes from an invalid operation, infinity from overflow.
 void nonFinite(double r) {
     if (std::isnan(r)) invalidOperation();
     overflow();
 }
 
-// x/0 is a division by zero, 0/0 an invalid operation.
 void divideByZero(double a) {
     if (a == 0 || std::isnan(a)) invalidOperation();
     zeroDivide();
+}
+
+void lnDomain(double a) {
+    if (a < 0) invalidOperation();
+    zeroDivide(); // 0 (or -0), the only others that reach here
 }
 
 namespace {
@@ -59,6 +63,15 @@ long long truncToInt64(double v) {
     if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) invalidOperation();
     return static_cast<long long>(v);
 }
+
+double roundHalfEven(double t) {
+    double r = std::floor(t);
+    const double diff = t - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) r += 1.0;
+    return r;
+}
+
+} // namespace
 
 // a raised to the truncated exponent by repeated squaring, lowest bit first,
 // in extended precision, so that only a final result beyond the double range
@@ -107,31 +120,10 @@ long long truncToInt64(double v) {
     return static_cast<double>(ta / tb);
 }
 
-inline double divide(double a, double b) {
-    if (b == 0) [[unlikely]]
-        divideByZero(a);
-    return a / b;
-}
-
-constexpr double TwoTo63 = 9223372036854775808.0;
-
-double roundHalfEven(double t) {
-    double r = std::floor(t);
-    const double diff = t - r;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) r += 1.0;
-    return r;
-}
-
 [[gnu::noinline]] double ph(double a) {
     const double t = a / 0.6366197723675814;
     if (!std::isfinite(t)) nonFinite(t);
     return (t - roundHalfEven(t)) * 6.283185307179586;
-}
-
-// The logarithm of a negative number is invalid, that of 0 a division by zero.
-[[gnu::noinline]] void lnDomain(double a) {
-    if (a < 0) invalidOperation();
-    if (a == 0) zeroDivide();
 }
 
 [[gnu::noinline]] double random(double a, const RandomSource& source) {
@@ -139,60 +131,156 @@ double roundHalfEven(double t) {
     return std::trunc(a) * source();
 }
 
-} // namespace
+namespace {
 
-// The whole chain from op on, with every routine.
-double runFrom(const Operation* op, const Operation* const end, const RandomSource& rnd) {
-    for (; op != end; ++op) {
-        const double a = *op->a;
-        double r;
-        switch (op->exec) {
-        case XNegate: r = -a; break;
-        case XAdd: r = a + *op->b; break;
-        case XSubtract: r = a - *op->b; break;
-        case XMultiply: r = a * *op->b; break;
-        case XDivide: r = divide(a, *op->b); break;
-        case XMod: r = modulo(a, *op->b); break;
-        case XDiv: r = intDivide(a, *op->b); break;
-        case XIntPower: r = intPower(a, *op->b); break;
-        case XPower: r = power(a, *op->b); break;
-        case XSquare: r = a * a; break;
-        case XCube: r = (a * a) * a; break;
-        case XFourth: r = (a * a) * (a * a); break;
-        case XTan: r = std::tan(a); break;
-        case XSin: r = std::fabs(a) >= TwoTo63 ? 0.0 : std::sin(a); break;
-        case XCos: r = std::fabs(a) >= TwoTo63 ? 0.0 : std::cos(a); break;
-        case XSinh: r = std::sinh(a); break;
-        case XCosh: r = std::cosh(a); break;
-        case XArctan: r = std::atan(a); break;
-        case XExp: r = std::exp(a); break;
-        case XLn:
-            if (a <= 0) [[unlikely]]
-                lnDomain(a);
-            r = std::log(a);
-            break;
-        case XSqrt:
-            if (a < 0) [[unlikely]]
-                invalidOperation();
-            r = std::sqrt(a);
-            break;
-        case XAbs: r = std::fabs(a); break;
-        case XHeav: r = a >= 0 ? 1.0 : 0.0; break;
-        case XSign: r = a < 0 ? -1.0 : (a > 0 ? 1.0 : 0.0); break;
-        case XZero: r = a == 0 ? 0.0 : 1.0; break;
-        case XPh: r = ph(a); break;
-        case XRnd: r = random(a, rnd); break;
-        case XMax: r = a >= *op->b ? a : *op->b; break;
-        case XMin: r = a >= *op->b ? *op->b : a; break;
-        default: __builtin_unreachable();
-        }
-        if (!std::isfinite(r)) [[unlikely]]
-            nonFinite(r);
-        *op->r = r;
-    }
-    return *end[-1].r;
+// What each operation computes, for one point.
+template <Exec X> inline double compute1(double a) {
+    if constexpr (X == XNegate) return -a;
+    else if constexpr (X == XSquare) return a * a;
+    else if constexpr (X == XCube) return (a * a) * a;
+    else if constexpr (X == XFourth) return (a * a) * (a * a);
+    else if constexpr (X == XTan) return std::tan(a);
+    else if constexpr (X == XSin) return sine(a);
+    else if constexpr (X == XCos) return cosine(a);
+    else if constexpr (X == XSinh) return std::sinh(a);
+    else if constexpr (X == XCosh) return std::cosh(a);
+    else if constexpr (X == XArctan) return std::atan(a);
+    else if constexpr (X == XExp) return std::exp(a);
+    else if constexpr (X == XLn) return lnChecked(a);
+    else if constexpr (X == XSqrt) return sqrtChecked(a);
+    else if constexpr (X == XAbs) return std::fabs(a);
+    else if constexpr (X == XHeav) return heav(a);
+    else if constexpr (X == XSign) return sign(a);
+    else if constexpr (X == XZero) return zero(a);
+    else if constexpr (X == XPh) return ph(a);
+    else static_assert(X == XNegate, "not an operation of one operand");
 }
 
+template <Exec X> inline double compute2(double a, double b) {
+    if constexpr (X == XAdd) return a + b;
+    else if constexpr (X == XSubtract) return a - b;
+    else if constexpr (X == XMultiply) return a * b;
+    else if constexpr (X == XDivide) return divide(a, b);
+    else if constexpr (X == XMod) return modulo(a, b);
+    else if constexpr (X == XDiv) return intDivide(a, b);
+    else if constexpr (X == XIntPower) return intPower(a, b);
+    else if constexpr (X == XPower) return power(a, b);
+    else if constexpr (X == XMax) return maximum(a, b);
+    else if constexpr (X == XMin) return minimum(a, b);
+    else static_assert(X == XAdd, "not an operation of two operands");
+}
+
+inline double checked(double r) {
+    if (!std::isfinite(r)) [[unlikely]]
+        nonFinite(r);
+    return r;
+}
+
+template <Exec X> double one(double a) { return checked(compute1<X>(a)); }
+template <Exec X> double two(double a, double b) { return checked(compute2<X>(a, b)); }
+
+// Whatever the argument's size, the cosine or sine of a number is finite
+// (0 from 2^63 on, infinity included); only NaN fails. The library routine
+// is then the last call, made without a frame of our own.
+template <> double one<XCos>(double a) {
+    if (std::isnan(a)) [[unlikely]]
+        invalidOperation();
+    if (std::fabs(a) >= TwoTo63) [[unlikely]]
+        return 0.0;
+    return std::cos(a);
+}
+template <> double one<XSin>(double a) {
+    if (std::isnan(a)) [[unlikely]]
+        invalidOperation();
+    if (std::fabs(a) >= TwoTo63) [[unlikely]]
+        return 0.0;
+    return std::sin(a);
+}
+
+} // namespace
+
+OneOperand oneOperandStep(Exec e) {
+    switch (e) {
+    case XNegate: return one<XNegate>;
+    case XSquare: return one<XSquare>;
+    case XCube: return one<XCube>;
+    case XFourth: return one<XFourth>;
+    case XTan: return one<XTan>;
+    case XSin: return one<XSin>;
+    case XCos: return one<XCos>;
+    case XSinh: return one<XSinh>;
+    case XCosh: return one<XCosh>;
+    case XArctan: return one<XArctan>;
+    case XExp: return one<XExp>;
+    case XLn: return one<XLn>;
+    case XSqrt: return one<XSqrt>;
+    case XAbs: return one<XAbs>;
+    case XHeav: return one<XHeav>;
+    case XSign: return one<XSign>;
+    case XZero: return one<XZero>;
+    case XPh: return one<XPh>;
+    default: return nullptr;
+    }
+}
+
+TwoOperands twoOperandStep(Exec e) {
+    switch (e) {
+    case XAdd: return two<XAdd>;
+    case XSubtract: return two<XSubtract>;
+    case XMultiply: return two<XMultiply>;
+    case XDivide: return two<XDivide>;
+    case XMod: return two<XMod>;
+    case XDiv: return two<XDiv>;
+    case XIntPower: return two<XIntPower>;
+    case XPower: return two<XPower>;
+    case XMax: return two<XMax>;
+    case XMin: return two<XMin>;
+    default: return nullptr;
+    }
+}
+
+namespace {
+
+// The step kind of an operation done in the chain itself, with its operands
+// from the cells; the kinds that take an operand from the step before follow.
+bool inlineKind(Exec e, StepKind& kind) {
+    switch (e) {
+    case XNegate: kind = SNegate; return true;
+    case XAdd: kind = SAdd; return true;
+    case XSubtract: kind = SSubtract; return true;
+    case XMultiply: kind = SMultiply; return true;
+    case XDivide: kind = SDivide; return true;
+    case XSquare: kind = SSquare; return true;
+    case XCube: kind = SCube; return true;
+    case XFourth: kind = SFourth; return true;
+    case XMax: kind = SMax; return true;
+    case XMin: kind = SMin; return true;
+    case XRnd: kind = SRandom; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void prepareSteps(Program& program) {
+    program.steps.clear();
+    program.steps.reserve(program.ops.size());
+    const double* last = nullptr;
+    for (const Operation& op : program.ops) {
+        const int from = last && op.a == last ? 1 : last && op.b == last ? 2 : 0;
+        Step step{op.a, op.b, op.r, nullptr, nullptr, SNegate};
+        StepKind kind;
+        if (!inlineKind(op.exec, kind)) {
+            step.one = oneOperandStep(op.exec);
+            step.two = twoOperandStep(op.exec);
+            kind = step.one ? SOne : STwo;
+        }
+        step.kind = static_cast<StepKind>(kind + from);
+        program.steps.push_back(step);
+        program.drawsRandom = program.drawsRandom || op.exec == XRnd;
+        last = op.r;
+    }
+}
 
 double readSingle(const double* cell) {
     const double v = *cell;

@@ -3,6 +3,7 @@
 #include "Compiler.h"
 #include "Program.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <unordered_map>
@@ -38,18 +39,34 @@ TCustomParser::~TCustomParser() = default;
 void TCustomParser::setExpression(const std::string& text) {
     first_ = end_ = nullptr;
     single_ = nullptr;
+    one_ = nullptr;
+    two_ = nullptr;
+    a_ = b_ = nullptr;
     program_.reset();
     expression_ = text;
     if (text.empty()) return;
     try {
         program_ = exprdetail::compile(text, exprdetail::Tables{variables_, functions1_, functions2_});
-        first_ = program_->ops.data();
-        end_ = first_ + program_->ops.size();
+        first_ = program_->steps.data();
+        end_ = first_ + program_->steps.size();
         single_ = program_->single;
+        if (program_->ops.size() == 1) {
+            const exprdetail::Operation& op = program_->ops.front();
+            one_ = exprdetail::oneOperandStep(op.exec);
+            two_ = exprdetail::twoOperandStep(op.exec);
+            a_ = op.a;
+            b_ = op.b;
+        }
     } catch (const EMathParserError& error) {
         if (!onParserError) throw;
         onParserError(*this, error);
     }
+}
+
+int TCustomParser::valuesAt(const double* cell, const double* args, double* out, int n) const {
+    if (program_) return exprdetail::runBatch(*program_, cell, args, out, n);
+    std::fill(out, out + std::max(n, 0), 0.0);
+    return std::max(n, 0);
 }
 
 std::vector<std::string> TCustomParser::vocabulary() const {

@@ -112,72 +112,110 @@ enum class FunctionId : std::uint8_t {
 };
 
 // ---------------------------------------------------------------------------
-// The compiled form, shown here only so that value() can run the simple
-// operations inline; nothing outside the engine uses it.
+// The compiled form as value() runs it, shown here only so that the chain
+// runs inline in the caller; nothing outside the engine uses it.
 namespace exprdetail {
 
 struct Program;
 
-enum OpCode : std::uint8_t {
-    OpVariable, OpConstant, OpNegate, OpAdd, OpSubtract, OpMultiply, OpDivide, OpMod, OpDiv,
-    OpIntPower, OpPower, OpSquare, OpCube, OpFourth, OpCall1, OpCall2,
+// A routine with its checks: the finite result, or an EEvaluationError kind.
+using OneOperand = double (*)(double a);
+using TwoOperands = double (*)(double a, double b);
+
+// What a step does, and where its operands come from: both from their cells,
+// or one of them ("Last" for the left operand, "LastB" for the right) straight
+// from the step before, so that a chain passes its values in a register.
+enum StepKind : std::uint8_t {
+    SNegate, SNegateLast,
+    SAdd, SAddLast, SAddLastB,
+    SSubtract, SSubtractLast, SSubtractLastB,
+    SMultiply, SMultiplyLast, SMultiplyLastB,
+    SDivide, SDivideLast, SDivideLastB,
+    SSquare, SSquareLast,
+    SCube, SCubeLast,
+    SFourth, SFourthLast,
+    SMax, SMaxLast, SMaxLastB,
+    SMin, SMinLast, SMinLastB,
+    SOne, SOneLast,             // a routine of one operand
+    STwo, STwoLast, STwoLastB,  // a routine of two operands
+    SRandom, SRandomLast,       // RND, which draws from the parser's source
 };
 
-// What the evaluator dispatches on: the op code for codes 2 to 13, and one
-// entry per function for calls, so that one switch does all the work.
-enum Exec : std::uint8_t {
-    XNegate, XAdd, XSubtract, XMultiply, XDivide, XMod, XDiv, XIntPower, XPower,
-    XSquare, XCube, XFourth,
-    XTan, XSin, XCos, XSinh, XCosh, XArctan, XExp, XLn, XSqrt, XAbs, XHeav, XSign,
-    XZero, XPh, XRnd, XMax, XMin,
-};
-
-struct Operation {
+struct Step {
     const double* a;
-    const double* b; // null for one-operand operations
+    const double* b;
     double* r;
-    Exec exec;
-    OpCode code;
-    FunctionId routine; // meaningful for calls
+    OneOperand one;
+    TwoOperands two;
+    StepKind kind;
 };
 
 [[noreturn]] void nonFinite(double r);
 [[noreturn]] void divideByZero(double a);
-// Runs [op, end) with every routine; throws an EEvaluationError kind, or
-// std::logic_error when RND has no random source.
-double runFrom(const Operation* op, const Operation* end, const RandomSource& random);
-// The value of a program that is one variable or one number.
-double readSingle(const double* cell);
+// trunc(a) times a number drawn from source; std::logic_error without a source.
+double random(double a, const RandomSource& source);
 
-// Runs [op, end): the operations that need no call here, the rest by runFrom.
-// Every result is stored in its cell; a result that is not finite is an error.
-inline double run(const Operation* op, const Operation* const end, const RandomSource& random) {
-    double r = 0;
-    for (; op != end; ++op) {
-        const double a = *op->a;
-        switch (op->exec) {
-        case XNegate: r = -a; break;
-        case XAdd: r = a + *op->b; break;
-        case XSubtract: r = a - *op->b; break;
-        case XMultiply: r = a * *op->b; break;
-        case XDivide:
-            if (*op->b == 0) [[unlikely]]
+// Runs the steps [s, end) in order: each result is stored in its cell and
+// passed on; a result that is not finite is an EEvaluationError kind.
+// Returns the last result.
+inline double runSteps(const Step* s, const Step* const end, const RandomSource& rnd) {
+    double last = 0;
+    for (; s != end; ++s) {
+        double r;
+        switch (s->kind) {
+        case SNegate: r = -*s->a; break;
+        case SNegateLast: r = -last; break;
+        case SAdd: r = *s->a + *s->b; break;
+        case SAddLast: r = last + *s->b; break;
+        case SAddLastB: r = *s->a + last; break;
+        case SSubtract: r = *s->a - *s->b; break;
+        case SSubtractLast: r = last - *s->b; break;
+        case SSubtractLastB: r = *s->a - last; break;
+        case SMultiply: r = *s->a * *s->b; break;
+        case SMultiplyLast: r = last * *s->b; break;
+        case SMultiplyLastB: r = *s->a * last; break;
+        case SDivide:
+        case SDivideLast:
+        case SDivideLastB: {
+            const double a = s->kind == SDivideLast ? last : *s->a;
+            const double b = s->kind == SDivideLastB ? last : *s->b;
+            if (b == 0) [[unlikely]]
                 divideByZero(a);
-            r = a / *op->b;
+            r = a / b;
             break;
-        case XSquare: r = a * a; break;
-        case XCube: r = (a * a) * a; break;
-        case XFourth: r = (a * a) * (a * a); break;
-        case XMax: r = a >= *op->b ? a : *op->b; break;
-        case XMin: r = a >= *op->b ? *op->b : a; break;
-        default: return runFrom(op, end, random);
+        }
+        case SSquare: r = *s->a * *s->a; break;
+        case SSquareLast: r = last * last; break;
+        case SCube: r = (*s->a * *s->a) * *s->a; break;
+        case SCubeLast: r = (last * last) * last; break;
+        case SFourth: r = (*s->a * *s->a) * (*s->a * *s->a); break;
+        case SFourthLast: r = (last * last) * (last * last); break;
+        case SMax: r = *s->a >= *s->b ? *s->a : *s->b; break;
+        case SMaxLast: r = last >= *s->b ? last : *s->b; break;
+        case SMaxLastB: r = *s->a >= last ? *s->a : last; break;
+        case SMin: r = *s->a >= *s->b ? *s->b : *s->a; break;
+        case SMinLast: r = last >= *s->b ? *s->b : last; break;
+        case SMinLastB: r = *s->a >= last ? last : *s->a; break;
+        // The routines check their own results.
+        case SOne: *s->r = last = s->one(*s->a); continue;
+        case SOneLast: *s->r = last = s->one(last); continue;
+        case STwo: *s->r = last = s->two(*s->a, *s->b); continue;
+        case STwoLast: *s->r = last = s->two(last, *s->b); continue;
+        case STwoLastB: *s->r = last = s->two(*s->a, last); continue;
+        case SRandom: r = random(*s->a, rnd); break;
+        case SRandomLast: r = random(last, rnd); break;
+        default: __builtin_unreachable();
         }
         if (!std::isfinite(r)) [[unlikely]]
             nonFinite(r);
-        *op->r = r;
+        *s->r = r;
+        last = r;
     }
-    return r; // the result of the last operation
+    return last;
 }
+
+// The value of a program that is one variable or one number.
+double readSingle(const double* cell);
 
 } // namespace exprdetail
 
@@ -198,7 +236,9 @@ public:
 
     // Runs every operation of the program; 0 when there is no program.
     double value() {
-        if (first_ != end_) return exprdetail::run(first_, end_, random_);
+        if (one_) return one_(*a_);
+        if (two_) return two_(*a_, *b_);
+        if (first_ != end_) return exprdetail::runSteps(first_, end_, random_);
         return single_ ? exprdetail::readSingle(single_) : 0.0;
     }
 
@@ -233,13 +273,25 @@ protected:
     void addFunction1(const std::string& name, FunctionId routine);
     void addFunction2(const std::string& name, FunctionId routine);
 
+    // The values of the program at n values of the variable whose cell is
+    // `cell`: out[i] gets, bit for bit, what value() gives with that variable
+    // at args[i] and the others as they are. Returns how many leading points
+    // are done that way: n, or at the first point whose evaluation raises an
+    // error, or 0 for a program that draws random numbers (their order
+    // belongs to the caller). The variable's cell is not changed.
+    int valuesAt(const double* cell, const double* args, double* out, int n) const;
+
 private:
     std::string expression_;
     std::unique_ptr<exprdetail::Program> program_;
     // The program's chain and single cell, kept here so that value() reaches
     // them without going through the program.
-    const exprdetail::Operation* first_ = nullptr;
-    const exprdetail::Operation* end_ = nullptr;
+    const exprdetail::Step* first_ = nullptr;
+    const exprdetail::Step* end_ = nullptr;
+    exprdetail::OneOperand one_ = nullptr;
+    exprdetail::TwoOperands two_ = nullptr;
+    const double* a_ = nullptr; // their operands
+    const double* b_ = nullptr;
     const double* single_ = nullptr;
     std::map<std::string, double*> variables_;
     std::vector<std::unique_ptr<double>> ownedCells_;
@@ -271,6 +323,10 @@ public:
     void setX(double v) { x_ = v; }
     void setY(double v) { y_ = v; }
     void setT(double v) { t_ = v; }
+
+    // The values at n arguments of X, as value() gives them one by one; see
+    // valuesAt. X keeps its value.
+    int valuesAtX(const double* xs, double* out, int n) const { return valuesAt(&x_, xs, out, n); }
 
 private:
     double a_ = 0, b_ = 0, c_ = 0, d_ = 0, e_ = 0, x_ = 0, y_ = 0, t_ = 0;

@@ -22,6 +22,12 @@ QString slopeLine(conv::Method method, const conv::MethodView& m)
         text += QStringLiteral("к этой фигуре метод не применяется");
     else if (m.experimentFit)
         text += QStringLiteral("по опыту ") + conv::SlopeWords(m.experimentFit->slope);
+    else if (m.experimentDone && m.experiment.empty() && m.exactExperiment > 0)
+        // Errors at the rounding of the numbers: a slope would be fitted to
+        // that noise.
+        text += QStringLiteral("по опыту все %1 %2 точны, ошибки нет")
+                    .arg(m.exactExperiment)
+                    .arg(exacttext::Plural(m.exactExperiment, "измерение", "измерения", "измерений"));
     else if (m.experimentDone)
         text += QStringLiteral("по опыту наклон найти нельзя");
     else
@@ -31,6 +37,11 @@ QString slopeLine(conv::Method method, const conv::MethodView& m)
                     .arg(m.pupilFit->used)
                     .arg(exacttext::Plural(m.pupilFit->used, "измерению", "измерениям", "измерениям"))
                     .arg(conv::SlopeWords(m.pupilFit->slope).replace(QStringLiteral("ошибка "), QString()));
+    // Measurements that hit the exact area to the rounding of the numbers
+    // have no logarithm and are not on the chart.
+    const int exact = (m.experimentDone && m.applies && !m.experiment.empty() ? m.exactExperiment : 0) + m.exactPupil;
+    if (exact > 0)
+        text += QStringLiteral("; точных измерений: %1").arg(exact);
     return text;
 }
 

@@ -38,7 +38,8 @@ void ExactWindow::Show(const ExactSnapshot& s)
     if (s.exactKnown)
         w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + Significant(s.exactArea));
     else
-        w.ExArea.setCaption(s.figure ? QStringLiteral("Точную площадь указать нельзя")
+        w.ExArea.setCaption(s.pending  ? QStringLiteral("Точная площадь вычисляется…")
+                            : s.figure ? QStringLiteral("Точную площадь указать нельзя")
                                      : QStringLiteral("Точная площадь: фигуры нет"));
     w.ExHow.setCaption(s.how);
     w.ExNote.setCaption(s.note);
@@ -64,7 +65,11 @@ void ExactWindow::ShowMethods(const ExactSnapshot& s)
         g.setCell(3, row, errors ? Percent(m.relError) : QString());
     }
     const ExactSnapshot::Count& c = s.monteCarlo;
-    g.setCell(4, 1, c.present ? F(c.centre, 5) + QStringLiteral(" ± ") + F(c.halfWidth, 5) : QString());
+    const bool clamped = c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth;
+    g.setCell(4, 1, !c.present ? QString()
+                    : !c.given ? QStringLiteral("нет интервала")
+                    : clamped  ? F(c.low, 5) + QStringLiteral(" … ") + F(c.high, 5)
+                               : F(c.centre, 5) + QStringLiteral(" ± ") + F(c.halfWidth, 5));
 }
 
 void ExactWindow::ShowInterval(const ExactSnapshot& s)
@@ -77,11 +82,26 @@ void ExactWindow::ShowInterval(const ExactSnapshot& s)
     const QString verdict = !s.exactKnown ? QStringLiteral("точная площадь неизвестна")
                             : c.coversExact ? u8(exactwindow::Inside)
                                             : u8(exactwindow::Outside);
-    w.ExInterval.setCaption(QStringLiteral("Монте-Карло, последний счёт: Nф = %1 из Nо = %2, Sо = %3. "
-                                           "95 % интервал Sо·p ± 1,96·Sо·√(p(1−p)/Nо): %4 ± %5, от %6 до %7: %8")
-                                .arg(I(c.figurePoints), I(c.basePoints), F(c.baseArea, 3), F(c.centre, 5),
-                                     F(c.halfWidth, 5), F(c.centre - c.halfWidth, 5), F(c.centre + c.halfWidth, 5),
-                                     verdict));
+    const QString count = QStringLiteral("Монте-Карло, последний счёт: Nф = %1 из Nо = %2, Sо = %3. ")
+                              .arg(I(c.figurePoints), I(c.basePoints), F(c.baseArea, 3));
+    if (!c.given) {
+        // p(1 − p) = 0: the formula's width 0 would claim an exact count.
+        w.ExInterval.setCaption(
+            count + (c.figurePoints == 0
+                         ? QStringLiteral("Ни одна точка не попала в фигуру (p = 0): формула Sо·p ± "
+                                          "1,96·Sо·√(p(1−p)/Nо) не даёт 95 % интервала, нужно больше точек.")
+                         : QStringLiteral("Все точки попали в фигуру (p = 1): формула Sо·p ± "
+                                          "1,96·Sо·√(p(1−p)/Nо) не даёт 95 % интервала, нужно больше точек.")));
+        return;
+    }
+    // The ends are kept within 0 … Sо: no figure is smaller or larger.
+    w.ExInterval.setCaption(count + QStringLiteral("95 % интервал Sо·p ± 1,96·Sо·√(p(1−p)/Nо): %1 ± %2, от %3 до "
+                                                   "%4%5: %6")
+                                        .arg(F(c.centre, 5), F(c.halfWidth, 5), F(c.low, 5), F(c.high, 5),
+                                             c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth
+                                                 ? QStringLiteral(" (в пределах от 0 до Sо)")
+                                                 : QString(),
+                                             verdict));
 }
 
 void ExactWindow::ShowSeries(const ExactSnapshot& s)

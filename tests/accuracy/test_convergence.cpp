@@ -94,6 +94,31 @@ TEST(ConvergenceFit, LeavesOutWhatHasNoLogarithmAndNeedsTwoDistinctN)
     EXPECT_FALSE(fitPowerLaw({{100, 0.1}, {200, 0.0}}));
 }
 
+TEST(ConvergenceFit, ErrorsAtTheRoundingOfTheNumbersCountAsExact)
+{
+    // A straight-line region measured by the segment sums: the midpoint rule
+    // is exact, and the errors are the rounding of the sums (1e-16 … 1e-14).
+    const std::vector<Sample> rounding = {{10, 2.2e-16}, {100, 4.4e-15}, {1000, 1.3e-14}, {125, 0.0}};
+    EXPECT_FALSE(fitPowerLaw(rounding));
+    EXPECT_FALSE(throughMiddle(rounding, -2));
+    Region line;
+    line.f1 = [](double x) { return 0.3 * x + 0.7; };
+    line.f2 = [](double) { return 0.0; };
+    line.left = 0, line.right = 2, line.bottom = 0, line.top = 2;
+    const Sweep sweep = segmentSweep(line, 2.0, segmentSpacings());
+    ASSERT_EQ(sweep.samples.size(), 32u);
+    for (const Sample& s : sweep.samples)
+        EXPECT_TRUE(isExact(s.error)) << s.n << ": " << s.error;
+    EXPECT_FALSE(fitPowerLaw(sweep.samples));
+    // Next to real errors, the exact ones are left out of the line.
+    std::vector<Sample> mixed = {{100, 0.1}, {400, 0.05}, {1600, 0.025}, {6400, 9e-13}};
+    const auto fit = fitPowerLaw(mixed);
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->used, 3);
+    EXPECT_NEAR(fit->slope, -0.5, 1e-12);
+    EXPECT_FALSE(isExact(1.1e-12));
+}
+
 TEST(ConvergenceFit, ReferenceLineThroughTheMiddleOfTheData)
 {
     // The geometric means: N = sqrt(100 · 10 000) = 1 000, error

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <atomic>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <stdexcept>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +73,75 @@ TEST(Quadrature, APoleInsideIsNotConverged)
     const Quadrature q = integrate([](double x) { return 1 / x; }, -1, 2);
     EXPECT_FALSE(q.converged);
     EXPECT_NEAR(q.hardestAt, 0, 1e-3);
+}
+
+TEST(Quadrature, ANodeWithoutAFiniteValueIsAFindingWithNoNumber)
+{
+    using F = Quadrature::Finding;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::function<double(double)> f;
+        F finding;
+        double from, to;  // where the node must lie
+    } cases[] = {
+        // Not a number on a stretch the first rule already samples.
+        {"NaN right of 0,7", [=](double x) { return x > 0.7 ? nan : x; }, F::NotANumber, 0.7, 1},
+        // Not a number on a stretch only the halving finds: the estimate
+        // would otherwise be taken for converged or ordered wrongly.
+        {"NaN near 0,1", [=](double x) { return std::fabs(x - 0.1) < 1e-3 ? nan : std::sin(40 * x); },
+         F::NotANumber, 0.099, 0.101},
+        {"infinity left of 0,2", [=](double x) { return x < 0.2 ? -inf : 1.0; }, F::Infinite, 0, 0.2},
+        // Every node finite, their weighted sum beyond the numbers.
+        {"1e308 everywhere", [](double) { return 1.7e308; }, F::Overflow, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const Quadrature q = integrate(c.f, 0, 1);
+        EXPECT_EQ(q.finding, c.finding) << c.name;
+        EXPECT_FALSE(q.converged) << c.name;
+        EXPECT_EQ(q.value, 0) << c.name;
+        EXPECT_EQ(q.error, 0) << c.name;
+        EXPECT_GE(q.findingAt, c.from) << c.name;
+        EXPECT_LE(q.findingAt, c.to) << c.name;
+    }
+    EXPECT_EQ(integrate([](double x) { return x; }, 0, 1).finding, F::None);
+}
+
+TEST(Quadrature, IntegrableSingularitiesAtTheEnds)
+{
+    struct Case {
+        const char* name;
+        std::function<double(double)> f;
+        double a, b, exact;
+    };
+    // Each integrand has no finite value at a singular end: a node there
+    // would throw.
+    const auto noEnd = [](std::function<double(double)> f, double end) {
+        return [=](double x) {
+            if (x == end)
+                throw std::domain_error("node on the singular end");
+            return f(x);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"1/sqrt x", noEnd([](double x) { return 1 / std::sqrt(x); }, 0), 0, 1, 2},
+        {"1/sqrt(1 - x)", noEnd([](double x) { return 1 / std::sqrt(1 - x); }, 1), 0, 1, 2},
+        {"1/sqrt(x - 3)", noEnd([](double x) { return 1 / std::sqrt(x - 3); }, 3), 3, 4, 2},
+        {"ln x", noEnd([](double x) { return std::log(x); }, 0), 0, 1, -1},
+        {"x^-0.8", noEnd([](double x) { return std::pow(x, -0.8); }, 0), 0, 2, 5 * std::pow(2.0, 0.2)},
+        // and an ordinary integrand is not harmed
+        {"x^2", [](double x) { return x * x; }, -1, 2, 3},
+    };
+    for (const Case& c : cases) {
+        const Quadrature q = integrateToEnds(c.f, c.a, c.b);
+        EXPECT_TRUE(q.converged) << c.name;
+        EXPECT_NEAR(q.value, c.exact, 1e-9 * std::fabs(c.exact)) << c.name;
+    }
+    // 1/x at 0 has no finite integral: unconverged there, never infinite.
+    const Quadrature pole = integrateToEnds([](double x) { return 1 / x; }, 0, 1);
+    EXPECT_FALSE(pole.converged);
+    EXPECT_TRUE(std::isfinite(pole.value));
+    EXPECT_NEAR(pole.hardestAt, 0, 1e-6);
 }
 
 TEST(Quadrature, EmptyIntervalAndIntegrandErrors)
@@ -182,8 +254,11 @@ TEST(CurveArea, NoAreaWhereItCannotBeGiven)
         // ln has no value left of 0, sqrt none below 0
         {"ln(x)", "0", -1, 1, O::Undefined, 1},
         {"0", "sqrt(x)", -0.5, 2, O::Undefined, 2},
-        // 1/x across 0: no finite area, whether 0 is met exactly or not
-        {"1/x", "0", -1, 1, O::Undefined, 1},
+        // 1/x across 0, met exactly by the scan: integrated up to 0 from both
+        // sides, it grows without bound there
+        {"1/x", "0", -1, 1, O::Unbounded, 0},
+        // sqrt has no value on a stretch of the scan, however short
+        {"sqrt(x)", "0", -0.001, 1, O::Undefined, 1},
         // random values fix no region
         {"rnd(1)", "x", 0, 1, O::Random, 1},
         {"x+", "x", 0, 1, O::NoFormula, 1},
@@ -199,6 +274,7 @@ TEST(CurveArea, NoAreaWhereItCannotBeGiven)
     const CurveArea ln = curveArea("ln(x)", "0", -1, 1);
     EXPECT_EQ(ln.failingAt, -1);
     EXPECT_EQ(ln.message, "Invalid floating point operation");
+    EXPECT_EQ(curveArea("1/x", "0", -1, 1).failingAt, 0);
     // A pole between the points of the grid: the quadrature closes in on it
     // and either meets it or gives up there.
     for (const char* pole : {"1/(x-0.00013)", "1/(x-0.00013)^2", "tan(x)"}) {
@@ -207,6 +283,58 @@ TEST(CurveArea, NoAreaWhereItCannotBeGiven)
         EXPECT_NEAR(got.failingAt, pole[0] == 't' ? Pi / 2 : 0.00013, 1e-3) << pole;
         EXPECT_EQ(got.area, 0) << pole;
     }
+}
+
+TEST(CurveArea, SplitAtALonePointWithoutAValueAndIntegratedUpToIt)
+{
+    // The scan meets 0,4 and 3 exactly, where 1/√ divides by 0; the areas
+    // are the improper integrals 2√0,4 + 2√0,6 and 2√1.
+    struct Case {
+        const char* f1;
+        const char* f2;
+        double a, b, area, gap;
+    };
+    const std::vector<Case> cases = {
+        {"1/sqrt(abs(x-0.4))", "0", 0, 1, 2 * std::sqrt(0.4) + 2 * std::sqrt(0.6), 0.4},
+        {"1/sqrt(x-3)", "0", 3, 4, 2, 3},
+        {"0", "1/sqrt(4-x)", 3, 4, 2, 4},
+        // ln|x| has a finite integral over its pole: 2 (ln 1 − 1) on [−1, 1]
+        {"ln(abs(x))", "0", -1, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const CurveArea got = curveArea(c.f1, c.f2, c.a, c.b);
+        const std::string name = std::string(c.f1) + " / " + c.f2;
+        ASSERT_EQ(got.outcome, CurveArea::Outcome::Exact) << name << ": " << got.message;
+        EXPECT_NEAR(got.area, c.area, 1e-9 * c.area) << name;
+        ASSERT_EQ(got.gaps.size(), 1u) << name;
+        EXPECT_NEAR(got.gaps[0], c.gap, 1e-15) << name;
+    }
+}
+
+TEST(CurveArea, FastOscillationFoundWholeWithinTheAllowanceOrNotAtAll)
+{
+    // sin(7000x) on ±4,9 changes sign at kπ/7000 for |k| ≤ 10 918: 21 837
+    // times, more than the first scan of 19 600 steps can follow. ∫|sin(ωx)|
+    // over [0, X] = (2m + 1 − cos(ωX − mπ)) / ω with m = ⌊ωX/π⌋.
+    const auto absSine = [](double w, double x) {
+        const double m = std::floor(w * x / Pi);
+        return (2 * m + 1 - std::cos(w * x - m * Pi)) / w;
+    };
+    const CurveArea fast = curveArea("sin(7000*x)", "0", -4.9, 4.9, {Unlimited});
+    ASSERT_EQ(fast.outcome, CurveArea::Outcome::Exact);
+    EXPECT_EQ(fast.crossings.size(), 2u * 10918 + 1);
+    EXPECT_NEAR(fast.area, 2 * absSine(7000, 4.9), 1e-9 * fast.area);
+    EXPECT_NEAR(fast.crossings[5], (5 - 10918) * Pi / 7000, 1e-12);
+    // Within a handler's allowance the work stops, with no number.
+    const CurveArea bounded = curveArea("sin(20000*x)", "0", -4.9, 4.9);
+    EXPECT_EQ(bounded.outcome, CurveArea::Outcome::Costly);
+    EXPECT_EQ(bounded.area, 0);
+    EXPECT_LE(bounded.evaluations, CurveWork{}.evaluations + 1);
+    // and a cancel flag stops it at once.
+    std::atomic<bool> cancel{true};
+    const CurveArea cancelled = curveArea("sin(20000*x)", "0", -4.9, 4.9, {Unlimited, &cancel});
+    EXPECT_EQ(cancelled.outcome, CurveArea::Outcome::Costly);
+    EXPECT_LE(cancelled.evaluations, 1024);
 }
 
 // ---------------------------------------------------------------- Monte Carlo interval
@@ -237,12 +365,30 @@ TEST(MonteCarloInterval, CoversTheExactAreaNineteenTimesInTwenty)
 TEST(MonteCarloInterval, EdgesOfTheCount)
 {
     EXPECT_FALSE(monteCarloInterval(0, 0, 4));
-    // Every point on the figure: no spread, the interval is the base itself.
-    const auto all = monteCarloInterval(500, 500, 4);
-    ASSERT_TRUE(all);
-    EXPECT_EQ(all->centre, 4);
-    EXPECT_EQ(all->halfWidth, 0);
-    EXPECT_TRUE(all->contains(4));
+    // No figure point, or every point a figure point: p(1 − p) = 0, and the
+    // formula gives no interval (its width 0 would claim an exact count).
+    for (int hits : {0, 500}) {
+        const auto none = monteCarloInterval(500, hits, 4);
+        ASSERT_TRUE(none);
+        EXPECT_FALSE(none->given) << hits;
+        EXPECT_EQ(none->centre, hits == 0 ? 0 : 4);
+        EXPECT_FALSE(none->contains(none->centre)) << hits;
+    }
+    // 3 of 1 000 in a base of 4: 0,012 ± 1,96 · 4 · √(0,003 · 0,997 / 1 000)
+    // = 0,012 ± 0,013 56 reaches below 0; the interval stops at 0. And
+    // 997 of 1 000 stops at Sо = 4.
+    const double w3 = 1.96 * 4 * std::sqrt(0.003 * 0.997 / 1000);
+    const auto few = monteCarloInterval(1000, 3, 4);
+    ASSERT_TRUE(few && few->given);
+    EXPECT_DOUBLE_EQ(few->halfWidth, w3);
+    EXPECT_EQ(few->low(), 0);
+    EXPECT_DOUBLE_EQ(few->high(), 0.012 + w3);
+    EXPECT_FALSE(few->contains(-1e-9));
+    const auto most = monteCarloInterval(1000, 997, 4);
+    EXPECT_DOUBLE_EQ(most->low(), 3.988 - w3);
+    EXPECT_EQ(most->high(), 4);
+    EXPECT_TRUE(most->contains(4));
+    EXPECT_FALSE(most->contains(4.000001));
     // Half the points: p(1 − p) is largest, 1.96 · 10 · √(0.25 / 100) = 0.98.
     const auto half = monteCarloInterval(100, 50, 10);
     EXPECT_DOUBLE_EQ(half->centre, 5);

@@ -203,8 +203,15 @@ TEST_F(ConvergenceTest, TheExperimentOnTheFigureBetweenGraphsLeavesTheWindowsSeq
     const AppState before = f().s;
     const QImage display = f().surface.display().copy();
     run();
-    for (double slope : {f().s.SlopeMatrix, f().s.SlopeMonteCarlo, f().s.SlopeSegments})
-        EXPECT_LT(slope, -0.3);
+    // The slopes tests/models/convergence_model.py gives this experiment:
+    // the point matrix counts the drawing (the same at every seed), −0,6392;
+    // Monte Carlo scatters about −1/2 from seed to seed by 0,050 in theory
+    // and 0,058 over the model's 30 seeds, and stays within 4 of those; the
+    // midpoint rule on the smooth ends of 2 − x² (equal at both ends) has an
+    // error of h² times a constant, a slope of −2.
+    EXPECT_NEAR(f().s.SlopeMatrix, -0.639198889, 1e-8);
+    EXPECT_NEAR(f().s.SlopeMonteCarlo, -0.5, 4 * 0.058);
+    EXPECT_NEAR(f().s.SlopeSegments, -2, 1e-8);
     expectSameState(f().s, before);
     EXPECT_EQ(f().surface.display(), display);
     EXPECT_EQ(f().s.RandomSeed, before.RandomSeed);

@@ -1,8 +1,11 @@
-// The figure between two graphs measured by the point matrix comes out near
-// the integral of |f1 - f2| between the fill limits, right after the fill
-// and after the other two methods have painted their points and segments.
-// The integrals are worked out here, by Simpson's rule on the functions
-// written in C++, independently of the program's formula engine.
+// The figure between two graphs measured by the point matrix: its counts Nф
+// and Nо are those of tests/models/curves_model.py (the plot, the fill with
+// the generator at seed 0, the base and the count at spacing 3, painted and
+// counted by the model), right after the fill and after the other two
+// methods have painted their points and segments; and its area comes out
+// near the integral of |f1 - f2| between the fill limits, worked out here by
+// Simpson's rule on the functions written in C++, independently of the
+// program's formula engine.
 #include "Form.h"
 #include "OpenWindow.h"
 #include "curves/Curves.h"
@@ -39,6 +42,8 @@ struct CurveCase {
     const char *f1, *f2;
     Fn g1, g2;
     const char *start, *end, *left, *right;
+    // The model's counts at spacing 3 (Nо with the figure's points).
+    int figurePoints, basePoints;
 };
 
 QString q(const char* s) { return QString::fromUtf8(s); }
@@ -47,6 +52,9 @@ struct CurveAreas : WindowTest<> {
     // Plots the two formulas over the range and fills between the limits.
     void plotAndFill(const CurveCase& c)
     {
+        // The fill's random search of the region's height starts from the
+        // seed the model starts from.
+        f().s.RandomSeed = 0;
         f().entry->Label22Click();
         f().entry->Label7Click();
         f().w.Edit1.setText(q(c.f1));
@@ -65,32 +73,37 @@ struct CurveAreas : WindowTest<> {
 // limits, steep graphs, limits away from 0; each at least a unit wide with a
 // unit² of area.
 const CurveCase Regions[] = {
-    {"x*x", "2", [](double x) { return x * x; }, [](double) { return 2.0; }, "-3", "3", "-1", "1"},
-    {"-x*x", "-2", [](double x) { return -x * x; }, [](double) { return -2.0; }, "-3", "3", "-1", "1"},
-    {"x*x-4", "0", [](double x) { return x * x - 4; }, [](double) { return 0.0; }, "-3", "3", "-2", "2"},
-    {"sin(x)", "0", [](double x) { return std::sin(x); }, [](double) { return 0.0; }, "-4", "4", "-3", "3"},
-    {"x", "x*x*x", [](double x) { return x; }, [](double x) { return x * x * x; }, "-2", "2", "-1,5", "1,5"},
+    {"x*x", "2", [](double x) { return x * x; }, [](double) { return 2.0; }, "-3", "3", "-1", "1", 935, 1089},
+    {"-x*x", "-2", [](double x) { return -x * x; }, [](double) { return -2.0; }, "-3", "3", "-1", "1", 938, 1122},
+    {"x*x-4", "0", [](double x) { return x * x - 4; }, [](double) { return 0.0; }, "-3", "3", "-2", "2", 2959, 4489},
+    {"sin(x)", "0", [](double x) { return std::sin(x); }, [](double) { return 0.0; }, "-4", "4", "-3", "3", 1081, 3300},
+    {"x", "x*x*x", [](double x) { return x; }, [](double x) { return x * x * x; }, "-2", "2", "-1,5", "1,5", 392, 5650},
     {"abs(x)", "3-abs(x)", [](double x) { return std::fabs(x); }, [](double x) { return 3 - std::fabs(x); }, "-3",
-     "3", "-2", "2"},
+     "3", "-2", "2", 1427, 3350},
     {"3*sin(2*x)", "1", [](double x) { return 3 * std::sin(2 * x); }, [](double) { return 1.0; }, "-2", "2", "-1",
-     "1,5"},
-    {"4*x", "0", [](double x) { return 4 * x; }, [](double) { return 0.0; }, "-2", "2", "0", "1"},
-    {"exp(x)", "0", [](double x) { return std::exp(x); }, [](double) { return 0.0; }, "-3", "2", "-2", "1,5"},
-    {"x-1", "2", [](double x) { return x - 1; }, [](double) { return 2.0; }, "-3", "3", "1", "3"},
-    {"cos(x)+3", "1", [](double x) { return std::cos(x) + 3; }, [](double) { return 1.0; }, "0", "5", "2", "4"},
+     "1,5", 1360, 4100},
+    {"4*x", "0", [](double x) { return 4 * x; }, [](double) { return 0.0; }, "-2", "2", "0", "1", 544, 1122},
+    {"exp(x)", "0", [](double x) { return std::exp(x); }, [](double) { return 0.0; }, "-3", "2", "-2", "1,5", 1163, 4292},
+    {"x-1", "2", [](double x) { return x - 1; }, [](double) { return 2.0; }, "-3", "3", "1", "3", 593, 1089},
+    {"cos(x)+3", "1", [](double x) { return std::cos(x) + 3; }, [](double) { return 1.0; }, "0", "5", "2", "4", 652, 1419},
     {"2*sqrt(x)", "x*x/2", [](double x) { return 2 * std::sqrt(x); }, [](double x) { return x * x / 2; }, "0",
-     "4", "0,5", "2,5"},
+     "4", "0,5", "2,5", 621, 1716},
 };
 
 } // namespace
 
-TEST_F(CurveAreas, PointMatrixWithinTwelvePerCentOfTheIntegral)
+// Two claims per region: the counts are the model's, exactly (a count at
+// another spacing, or a base or figure drawn otherwise, misses them); and
+// the point matrix's area, Nф / Nо · Sо, is within 12 % of the integral.
+TEST_F(CurveAreas, CountsOfTheModelAndAreasWithinTwelvePerCentOfTheIntegral)
 {
     for (const CurveCase& c : Regions) {
         const double exact = integralOfGap(c.g1, c.g2, number(c.left), number(c.right));
         plotAndFill(c);
         ASSERT_TRUE(f().w.Label28.visible()) << c.f1 << " / " << c.f2;
         f().curveMatrix->Label28Click();
+        EXPECT_EQ(f().s.FigurePoints, c.figurePoints) << c.f1 << " / " << c.f2 << " after the fill";
+        EXPECT_EQ(f().s.BasePoints, c.basePoints) << c.f1 << " / " << c.f2 << " after the fill";
         EXPECT_NEAR(f().s.AreaByMatrix, exact, 0.12 * exact) << c.f1 << " / " << c.f2 << " after the fill";
 
         // The other two methods paint their points and segments over the
@@ -98,20 +111,24 @@ TEST_F(CurveAreas, PointMatrixWithinTwelvePerCentOfTheIntegral)
         f().monteCarlo->Label45Click();
         f().segments->Label18Click();
         f().curveMatrix->Label28Click();
+        EXPECT_EQ(f().s.FigurePoints, c.figurePoints) << c.f1 << " / " << c.f2 << " after the methods";
+        EXPECT_EQ(f().s.BasePoints, c.basePoints) << c.f1 << " / " << c.f2 << " after the methods";
         EXPECT_NEAR(f().s.AreaByMatrix, exact, 0.12 * exact) << c.f1 << " / " << c.f2 << " after the methods";
     }
     EXPECT_TRUE(platform.boxes.empty());
 }
 
-// A thin region holds too few points at spacing 3 for a useful bound: 0.1
-// units high, 5 pixels, two rows of the grid. What it gives is shown, not
-// bounded: the count must merely succeed.
+// A thin region holds too few points at spacing 3 for a useful bound on its
+// area (0.1 units high, 5 pixels, two rows of the grid), but its counts are
+// the model's all the same.
 TEST_F(CurveAreas, ThinRegionIsMeasured)
 {
     const CurveCase thin{"x*x", "x*x+0.1", [](double x) { return x * x; }, [](double x) { return x * x + 0.1; },
-                         "-3", "3", "-1", "1"};
+                         "-3", "3", "-1", "1", 63, 594};
     plotAndFill(thin);
     f().curveMatrix->Label28Click();
+    EXPECT_EQ(f().s.FigurePoints, thin.figurePoints);
+    EXPECT_EQ(f().s.BasePoints, thin.basePoints);
     EXPECT_GT(f().s.AreaByMatrix, 0);
     RecordProperty("thin_region_area_by_matrix_of_0_2", std::to_string(f().s.AreaByMatrix));
     EXPECT_TRUE(platform.boxes.empty());

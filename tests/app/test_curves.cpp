@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <string>
+
 using namespace curves;
 
 TEST(CurveTabulation, CountsTheTurnsOfTheAccumulatedWalk)
@@ -35,6 +40,94 @@ TEST(CurveTabulation, CountsTheTurnsOfTheAccumulatedWalk)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PointsInRange(c.start, c.end, c.step), c.points) << c.start << ".." << c.end;
+}
+
+// The tabulation evaluates both functions over all the arguments at once;
+// what it leaves is what the plain walk below leaves, point by point: every
+// array bit for bit, the count, the parsers' X, the error and where it came,
+// the random numbers drawn and their order.
+TEST(CurveTabulation, GivesWhatThePointByPointWalkGives)
+{
+    struct Case {
+        const char *f1, *f2;
+        double start;
+        int n;
+    };
+    const Case cases[] = {
+        {"x*x", "cos(x)", -5, 10000},                 //
+        {"x^3-2*x", "abs(sin(x))/2", -3, 6001},       // three blocks of points and more
+        {"sqrt(1-x)", "x", 0.5, 700},                 // the first function fails past x = 1
+        {"x", "1/heav(-x)", -0.2, 400},               // the second fails past x = 0
+        {"ln(x)", "x", -1, 10},                       // fails at the first point
+        {"RND(10)+x", "x*RND(2)", -1, 300},           // draws in the walk's order
+        {"2", "y", -1, 50},                           // single numbers and variables
+        {"", "x", 0, 5},                              // no program: 0
+        {"x^x", "PH(x)", 0.25, 1000},                 //
+        {"xMOD2", "1DIV(x-1)", -2, 3000},             // DIV by 0 past x = 0, raised by the routine
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.f1) + " / " + c.f2);
+        struct Run {
+            std::uint32_t seed = 7;
+            std::unique_ptr<AppState> s = std::make_unique<AppState>();
+            TParser p1{[this] { return next(); }}, p2{[this] { return next(); }};
+            std::string error;
+            double next()
+            {
+                seed = seed * 134775813u + 1u;
+                return seed / 4294967296.0;
+            }
+        } made, walked;
+        for (Run* r : {&made, &walked}) {
+            r->p1.setExpression(c.f1);
+            r->p2.setExpression(c.f2);
+            r->p2.setY(0.75);
+        }
+        OwnValues own;
+        try {
+            own = Tabulate(*made.s, made.p1, made.p2, c.start, c.n, Step);
+        } catch (const EEvaluationError& e) {
+            made.error = e.what();
+        }
+        AppState& w = *walked.s;
+        std::vector<double> o1, o2;
+        try {
+            double x = c.start;
+            for (int i = 1; i <= c.n; ++i) {
+                w.TabCount = i;
+                walked.p1.setX(x);
+                walked.p2.setX(x);
+                w.ValuesF1[i] = walked.p1.value();
+                w.ArgsF1[i] = walked.p1.x();
+                w.ValuesF2[i] = walked.p2.value();
+                w.ArgsF2[i] = walked.p2.x();
+                x = x + Step;
+                w.TabX1[i] = x;
+                w.TabX2[i] = x;
+            }
+        } catch (const EEvaluationError& e) {
+            walked.error = e.what();
+        }
+        auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+        EXPECT_EQ(made.error, walked.error);
+        EXPECT_EQ(made.s->TabCount, w.TabCount);
+        EXPECT_EQ(made.seed, walked.seed);
+        EXPECT_EQ(bits(made.p1.x()), bits(walked.p1.x()));
+        EXPECT_EQ(bits(made.p2.x()), bits(walked.p2.x()));
+        int differ = 0;
+        for (int i = 1; i <= c.n; ++i)
+            differ += bits(made.s->ValuesF1[i]) != bits(w.ValuesF1[i]) || bits(made.s->ValuesF2[i]) != bits(w.ValuesF2[i]) ||
+                      bits(made.s->ArgsF1[i]) != bits(w.ArgsF1[i]) || bits(made.s->ArgsF2[i]) != bits(w.ArgsF2[i]) ||
+                      bits(made.s->TabX1[i]) != bits(w.TabX1[i]) || bits(made.s->TabX2[i]) != bits(w.TabX2[i]);
+        EXPECT_EQ(differ, 0);
+        if (made.error.empty()) {
+            ASSERT_EQ(own.count(), c.n);
+            for (int i = 1; i <= c.n; ++i)
+                differ += bits(own.f1[i]) != bits(w.ValuesF1[i]) || bits(own.f2[i]) != bits(w.ValuesF2[i]) ||
+                          bits(own.x[i]) != bits(w.ArgsF1[i]);
+            EXPECT_EQ(differ, 0);
+        }
+    }
 }
 
 // True rows round(278 - 50 v), halves to even, clamped to -1 .. 717: no

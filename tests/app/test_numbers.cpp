@@ -2,9 +2,15 @@
 #include "state/AppState.h"
 #include "state/Errors.h"
 #include "state/Numbers.h"
+#include "accuracy/ExactTexts.h"
 
 #include <gtest/gtest.h>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -128,6 +134,81 @@ TEST(NumberConversion, CommaNumbersWithBlanksSignAndExponent)
     for (const char* bad : {"", "2.5", ",", "-", "1e", "x^2", "1,2,3", "3 4", "1e400"})
         EXPECT_EQ(errorOf([&] { StrToFloat(QString::fromUtf8(bad)); }),
                   std::string("'") + bad + "' is not a valid floating point value");
+}
+
+// The process locale switched for the life of the object (LC_ALL), as Qt
+// switches it at start-up to what LANG and LC_* say; the earlier one comes
+// back after. The locales other than C come from the folder LOCPATH names
+// (the build tree's, made by make deps).
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name) : earlier_(std::setlocale(LC_ALL, nullptr))
+    {
+        switched_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, earlier_.c_str()); }
+    bool switched() const { return switched_; }
+    std::string decimalPoint() const { return std::localeconv()->decimal_point; }
+
+private:
+    std::string earlier_;
+    bool switched_ = false;
+};
+
+TEST(NumberConversion, TheSameInEveryLocale)
+{
+    // What the window reads from a typed text: a value, or none (refused).
+    const struct {
+        const char* text;
+        std::optional<double> v;
+    } cases[] = {
+        {"2,5", 2.5},       {"-0,25", -0.25},   {"5", 5},          {" 3", 3},          {"3 ", 3},
+        {"\u00a02,5", 2.5}, {"+4", 4},          {",5", 0.5},       {"5,", 5},          {"1,5E-1", 0.15},
+        {"2,5e+1", 25},     {"1e-400", 0},      {"2,5x", {}},      {"2,5,1", {}},      {"", {}},
+        {"-", {}},          {"2.5", {}},        {"2..5", {}},      {"2,,5", {}},       {"1 000", {}},
+        {"2 5", {}},        {"1e", {}},         {"e5", {}},        {"1e400", {}},      {"-1e400", {}},
+        {",", {}},          {"+-1", {}},        {"0x10", {}},      {"inf", {}},        {"nan", {}},
+        {"2,5\u00a0000", {}},
+    };
+    // Texts the program writes, and what each says in every locale.
+    const auto written = [] {
+        return std::vector<std::string>{
+            F(3.14159, 3).toStdString(),           F(12345.6, 3).toStdString(),
+            G(0.1 + 0.2).toStdString(),            G(1.5e20).toStdString(),
+            R(-0.5).toStdString(),                 Fixed(2.5, 4, 2).toStdString(),
+            exacttext::Significant(1.17323).toStdString(), exacttext::Significant(-0.824132).toStdString(),
+            exacttext::Significant(2.5e-7).toStdString(),  exacttext::Percent(-0.013).toStdString(),
+            exacttext::HalfPixels(25980.5).toStdString(),
+        };
+    };
+    const std::vector<std::string> want = {"3,142",   "1,235E4",   "0,3",     "1,5E20",  "-0,500",  "2,50",
+                                           "1,17323", "−0,824132", "2,5e-07", "−1,30 %", "25 980,5"};
+    if (!std::getenv("LOCPATH"))
+        ADD_FAILURE() << "LOCPATH is not set: run through CTest, which points it at the build tree's locales";
+    const struct {
+        const char* name;
+        const char* point; // the C library's decimal point there
+    } locales[] = {{"C", "."}, {"ru_RU.UTF-8", ","}, {"de_DE.UTF-8", ","}, {"en_US.UTF-8", "."}};
+    for (const auto& l : locales) {
+        SCOPED_TRACE(l.name);
+        const ProcessLocale locale(l.name);
+        ASSERT_TRUE(locale.switched()) << "the locale " << l.name << " is not available (LOCPATH)";
+        // The switch is real: the C library's own conversions now follow it.
+        ASSERT_EQ(locale.decimalPoint(), l.point);
+        for (const auto& c : cases) {
+            double v = -12345;
+            const bool read = TryStrToFloat(QString::fromUtf8(c.text), v);
+            EXPECT_EQ(read, c.v.has_value()) << "\"" << c.text << "\"";
+            if (read && c.v) {
+                EXPECT_EQ(v, *c.v) << "\"" << c.text << "\"";
+                EXPECT_EQ(std::signbit(v), std::signbit(*c.v)) << "\"" << c.text << "\"";
+            }
+            if (!read)
+                EXPECT_EQ(errorOf([&] { StrToFloat(QString::fromUtf8(c.text)); }),
+                          std::string("'") + c.text + "' is not a valid floating point value");
+        }
+        EXPECT_EQ(written(), want);
+    }
 }
 
 TEST(FloatingPoint, FaultsRaiseThePlatformErrors)

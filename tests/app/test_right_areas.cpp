@@ -1,6 +1,7 @@
 // Every standard figure and the polygon, at every size the size field
 // offers, measured by the point matrix and by its knob, comes out near the
-// area of the figure as drawn. The drawn areas are worked out here from the
+// area of the figure as drawn; each release of the knob counts the lattice of
+// its spacing on the drawing, as a lattice count written here gives it. The drawn areas are worked out here from the
 // shapes' pixel sizes (50 pixels a unit, the halves of a pixel rounded to
 // even) or, for the polygon painted on the window, from its pixels.
 #include "Form.h"
@@ -9,9 +10,11 @@
 #include "measure/ChordCover.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
+#include "state/FigureKind.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -40,6 +43,74 @@ const ShapeKindCase ShapeKinds[] = {
     {"Круг в квадрате", &Figures::Image17Click, 100, 100, true},
     {"Квадрат в окружности", &Figures::Image18Click, 70.5, 70.5, false},
 };
+
+// The lattice a release counts, worked out on the drawing as it stands before
+// the count: every point (cx + E·i, cy − E·r) of the drawing, i and r any
+// whole numbers, on the figure's colour (Nф) or on the base colour; Nо is the
+// base points, with the figure's when the figure lies on its base (the
+// polygon on its disc). And the bounds the lattice allows: a convex set of A
+// pixels with a perimeter of at most P (that of its bounding box) holds
+// between (A − P·E − E²) / E² and (A + P·E + E²) / E² points of a lattice of
+// spacing E.
+struct Lattice {
+    int figure = 0, base = 0;
+    double lowArea = 0, highArea = 0;  // Sо · Nф / Nо at the ends the lattice allows
+};
+
+struct Pixels {
+    long long count = 0;
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    void add(int x, int y)
+    {
+        ++count;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    double perimeter() const { return count ? 2.0 * (right - left + 1 + bottom - top + 1) : 0; }
+};
+
+// The drawing as a release draws it before counting: the figure's and the
+// base's pixels.
+struct Drawing {
+    QImage image;
+    Color figure = 0;
+    bool figureOnBase = false;
+    Pixels figurePixels, basePixels;
+};
+
+Drawing drawingOf(const QImage& image, Color figure, bool figureOnBase)
+{
+    Drawing d{image, figure, figureOnBase, {}, {}};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Color c = image.pixel(x, y) & 0xFFFFFFu;
+            if (c == figure)
+                d.figurePixels.add(x, y);
+            if (c == colors::Base || (figureOnBase && c == figure))
+                d.basePixels.add(x, y);
+        }
+    return d;
+}
+
+Lattice latticeOf(const Drawing& d, int cx, int cy, int step, double baseArea)
+{
+    Lattice l;
+    const QImage& image = d.image;
+    // The lattice's first column and row on the drawing.
+    const int x0 = cx - step * (cx / step), y0 = cy - step * (cy / step);
+    for (int y = y0; y < image.height(); y += step)
+        for (int x = x0; x < image.width(); x += step) {
+            const Color c = image.pixel(x, y) & 0xFFFFFFu;
+            l.figure += c == d.figure;
+            l.base += c == colors::Base || (d.figureOnBase && c == d.figure);
+        }
+    const double e = step;
+    const auto fewest = [e](const Pixels& p) { return std::max(0.0, (p.count - p.perimeter() * e - e * e) / (e * e)); };
+    const auto most = [e](const Pixels& p) { return (p.count + p.perimeter() * e + e * e) / (e * e); };
+    l.lowArea = baseArea * fewest(d.figurePixels) / most(d.basePixels);
+    l.highArea = baseArea * most(d.figurePixels) / std::max(1.0, fewest(d.basePixels));
+    return l;
+}
 
 struct RightAreas : WindowTest<> {
     // A shape kind drawn at size s, its base sliding away; returns the
@@ -72,26 +143,47 @@ struct RightAreas : WindowTest<> {
         return blue / 2500.0;
     }
 
-    // A knob release at the knob's left edge `left` (spacing round(left / 10)).
-    double releaseAt(int left)
+    // The figure as a release draws it again before counting, every time the
+    // same.
+    Drawing drawnForCount()
     {
+        const bool polygon = isKind(f().s.FigureName, kind::Polygon);
+        if (polygon)
+            f().figures->PreparePolygonCount();
+        else
+            f().figures->PrepareShapeCount();
+        return drawingOf(f().surface.display().copy(), *figureColor(f().s.FigureName), polygon);
+    }
+
+    // A knob release at the knob's left edge `left`: its spacing is
+    // round(left / 10), and its counts are those of the lattice of that
+    // spacing on the drawing.
+    double releaseAt(int left, const Drawing& drawing, const std::string& what)
+    {
+        const int step = pixels(left / 10.0);
         f().slider->Image9MouseDown(8, 8);
         f().slider->Image9MouseMove(left - f().w.Image9.left());
         f().slider->Image9MouseUp();
-        EXPECT_EQ(f().s.PointStep, pixels(left / 10.0));
+        EXPECT_EQ(f().s.PointStep, step) << what;
+        const Lattice l = latticeOf(drawing, f().s.PlaneCentreX, f().s.PlaneCentreY, step, f().s.BaseArea);
+        EXPECT_EQ(f().s.FigurePoints, l.figure) << what << " at knob " << left;
+        EXPECT_EQ(f().s.BasePoints, l.base) << what << " at knob " << left;
+        EXPECT_GE(f().s.AreaAlt, l.lowArea) << what << " at knob " << left;
+        EXPECT_LE(f().s.AreaAlt, l.highArea) << what << " at knob " << left;
         return f().s.AreaAlt;
     }
 
-    // The knob at each of its stops: spacings 4 to 13. Each release within
-    // 20 % of the drawn area (up to 12 pixels between points), the series'
-    // mean within 10 %.
+    // The knob at each of its stops: spacings 4 to 13, each release the
+    // lattice's; the series' mean is the mean of the releases' areas, and
+    // with the errors of ten spacings it comes within 10 % of the drawn area.
     void knobStops(double drawn, const std::string& what)
     {
-        for (int left : {40, 50, 60, 70, 80, 90, 100, 110, 120, 126}) {
-            const double area = releaseAt(left);
-            EXPECT_NEAR(area, drawn, 0.20 * drawn) << what << " at knob " << left;
-        }
+        const Drawing drawing = drawnForCount();
+        double sum = 0;
+        for (int left : {40, 50, 60, 70, 80, 90, 100, 110, 120, 126})
+            sum += releaseAt(left, drawing, what);
         EXPECT_EQ(f().s.ResultRows, 10) << what;
+        EXPECT_NEAR(f().s.AreaByMatrix, sum / 10, 1e-9 * drawn) << what << " series mean";
         EXPECT_NEAR(f().s.AreaByMatrix, drawn, 0.10 * drawn) << what << " series mean";
     }
 };

@@ -13,14 +13,22 @@ The scenarios tests/scenarios/accuracy_*.scn take their expected numbers
 from here:  python3 tests/models/accuracy_model.py
 (the picture and land-plot pixels need the shots of pictures_shots.scn:
  ./build-test/scenario-run tests/models/pictures_shots.scn first).
+
+With --check it compares what it works out with what the scenarios expect
+and fails on any difference (CTest runs it so, after the shots):
+    python3 tests/models/accuracy_model.py --check [picture.png land.png]
 """
 import math
 import os
+import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from curves_model import F  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from curves_model import F, curve_figure  # noqa: E402
 from methods_model import Window  # noqa: E402
+
+SCENARIOS = os.path.join(HERE, '..', 'scenarios')
 
 CX, CY = 914, 278  # the plane centre
 
@@ -152,10 +160,16 @@ def curves_road():
     kept = rows[1]
     print('  row 1 zeroed: area', repr(kept), 'ErrorMonteCarlo', repr((kept - exact) / exact),
           '"%s" "%s" "%s"' % (F(kept, 5), F(abs(kept - exact), 5), percent((kept - exact) / exact)))
-    # Point matrix and segment sums: these depend on the counts of the drawing.
-    matrix = 938 / 1092 * 4
+    # Point matrix: the base (its outline too) and the fill counted at
+    # spacing 3 by curves_model; the box of x*x and 2 is 0 .. 2 whatever the
+    # random sample, so its counts do not depend on the generator.
+    counts = curve_figure(lambda x: x * x, lambda x: 2.0, -3, 3, -1, 1)
+    nf, no = counts['nf'], counts['nf'] + counts['nb']
+    matrix = nf / no * 4
     seg = w.first_walk()
-    print('  matrix (938 of 1092 points):', repr(matrix), 'ErrorMatrix', repr((matrix - exact) / exact),
+    RESULTS['curves matrix'] = (nf, no, matrix, (matrix - exact) / exact)
+    RESULTS['curves segments'] = (seg['area'], (seg['area'] - exact) / exact)
+    print('  matrix (%d of %d points):' % (nf, no), repr(matrix), 'ErrorMatrix', repr((matrix - exact) / exact),
           '"%s" "%s" "%s"' % (F(matrix, 5), F(abs(matrix - exact), 5), percent((matrix - exact) / exact)))
     print('  segments:', repr(seg['area']), 'ErrorSegments', repr((seg['area'] - exact) / exact),
           '"%s" "%s" "%s"' % (F(seg['area'], 5), F(abs(seg['area'] - exact), 5),
@@ -199,27 +213,134 @@ def drawn():
 def pictures(shots=('/tmp/picture_figure.png', '/tmp/land_plot.png')):
     if not all(os.path.exists(p) for p in shots):
         print('== pictures: run tests/models/pictures_shots.scn for the shots')
-        return
-    from pictures_model import client, count_colour, FIGURE, PLOT
+        return False
+    from pictures_model import base_count, client, count_colour, plot_count, FIGURE, PLOT
+    # The pixels of each picture's colour in the shot of the window, inside
+    # the picture's rectangle.
+    land_shot = client(shots[1])
     fig = count_colour(client(shots[0]), FIGURE, (738, 150, 738 + 315, 150 + 206))
-    plot = count_colour(client(shots[1]), PLOT, (759, 150, 759 + 267, 150 + 201))
+    plot = count_colour(land_shot, PLOT, (759, 150, 759 + 267, 150 + 201))
     print('== picture figure: %d px, S = %r "%s"' % (fig, fig / 2500, sig(fig / 2500)))
     land = plot * (1.4 / 50) ** 2
     print('== land plot: %d px, S = %r "%s"' % (plot, land, sig(land)))
-    # Its first measurement (pictures_landplot.scn): 192 plot points of 374.
-    first = 192 / 374 * (267 * 1.4 / 50) * (201 * 1.4 / 50)
-    print('   first measurement %r: ErrorMatrix %r "%s"' % (first, (first - land) / land, percent((first - land) / land)))
+    # Its first measurement (pictures_landplot.scn): the lattice of spacing 12
+    # about (914, 278), base points inside the map, plot points on the shot.
+    nb = base_count(12, (914, 278), range(-120, 123), range(-160, 163))
+    nf = plot_count(land_shot, 12)
+    first = nf / nb * (267 * 1.4 / 50) * (201 * 1.4 / 50)
+    RESULTS['picture'] = (fig, fig / 2500)
+    RESULTS['land plot'] = (plot, land, nf, nb, (first - land) / land)
+    print('   first measurement (%d plot points of %d) %r: ErrorMatrix %r "%s"' %
+          (nf, nb, first, (first - land) / land, percent((first - land) / land)))
+    return True
+
+
+def square_counts(size, step):
+    """The point matrix on a square of size s, its base slid to the stop line:
+    the figure round(100 s) pixels square about the plane centre, x and y in
+    [c - w/2, c + w/2); the base as large, its top on y = round(CY + 50 s).
+    Grid points (CX + E i, CY - E r); Nф on the figure, Nо on the base."""
+    w = rnd(100 * size)
+    x0, y0 = CX - w // 2, CY - w // 2
+    top = rnd(CY + 50 * size)
+    span = range(-1000, 1001)
+    cols = [i for i in span if x0 <= CX + step * i < x0 + w]
+    fig_rows = [r for r in span if y0 <= CY - step * r < y0 + w]
+    base_rows = [r for r in span if top <= CY - step * r < top + w]
+    return len(cols) * len(fig_rows), len(cols) * len(base_rows)
 
 
 def square_series():
     # accuracy_figures.scn: a square of size 1 (exact 4) measured as in
-    # slider_knob.scn: 225 of 210 points, then the knob's release 169 of 156.
-    first, row = 225 / 210 * 4, 169 / 156 * 4
-    print('== square 1: first %r (error %r), release %r (error %r) "%s" "%s"' %
-          (first, (first - 4) / 4, row, (row - 4) / 4, F(row, 5), percent((row - 4) / 4)))
+    # slider_knob.scn: the first count at spacing 7, then the knob's release
+    # at its design place 84, spacing round(84 / 10) = 8.
+    nf1, nb1 = square_counts(1, 7)
+    nf2, nb2 = square_counts(1, 8)
+    first, row = nf1 / nb1 * 4, nf2 / nb2 * 4
+    RESULTS['square'] = (nf1, nb1, nf2, nb2, row, (row - 4) / 4)
+    print('== square 1: first %d of %d, %r (error %r), release %d of %d, %r (error %r) "%s" "%s"' %
+          (nf1, nb1, first, (first - 4) / 4, nf2, nb2, row, (row - 4) / 4, F(row, 5), percent((row - 4) / 4)))
+
+
+# ------------------------------------------------------------------ the check
+
+RESULTS = {}
+
+
+def expected(scenario, what, after):
+    """(value, tolerance) of each `expect state NAME v [±t]`, or each text of
+    `expect cell GRID c r "text"` / `expect caption NAME "text"`, in order,
+    from the first line `after` of the scenario on."""
+    out = []
+    seen = False
+    for line in open(os.path.join(SCENARIOS, scenario), encoding='utf-8'):
+        line = line.strip()
+        seen = seen or line == after
+        if not seen or not line.startswith('expect ' + what + ' '):
+            continue
+        rest = line[len('expect ' + what + ' '):]
+        if rest.endswith('"'):
+            out.append(rest[rest.index('"') + 1:-1])
+        else:
+            m = re.match(r'(\S+)(?:\s+±(\S+))?$', rest)
+            out.append((float(m.group(1)), float(m.group(2) or 0)))
+    return out
+
+
+def check(pictures_done):
+    failures = []
+
+    def same(scenario, after, what, got):
+        want = expected(scenario, what, after)
+        if not want:
+            failures.append('%s: no "expect %s" after "%s"' % (scenario, what, after))
+            return
+        want = want[0]
+        if isinstance(want, tuple):
+            ok = abs(got - want[0]) <= max(want[1], 1e-15 * abs(want[0]))
+        else:
+            ok = got == want
+        print('  %s %s: %s, model %r' % ('ok  ' if ok else 'FAIL', scenario, what, got))
+        if not ok:
+            failures.append('%s: expect %s %r, the model gives %r' % (scenario, what, want, got))
+
+    print('== the scenarios against the model')
+    nf, no, matrix, error = RESULTS['curves matrix']
+    curves = 'accuracy_curves.scn'
+    same(curves, 'click Label9', 'state ExactArea', 10 / 3)
+    same(curves, 'click Label28', 'state ErrorMatrix', error)
+    same(curves, 'click Label28', 'cell ExMethods 1 2', F(matrix, 5))
+    area, error = RESULTS['curves segments']
+    same(curves, 'click Label18', 'state ErrorSegments', error)
+    same(curves, 'click Label18', 'cell ExMethods 1 3', F(area, 5))
+    nf1, nb1, nf2, nb2, row, error = RESULTS['square']
+    figures = 'accuracy_figures.scn'
+    same(figures, 'release Image9 8 8', 'state ErrorMatrix', error)
+    same(figures, 'release Image9 8 8', 'cell ExMethods 1 2', F(row, 5))
+    if pictures_done:
+        fig, area = RESULTS['picture']
+        same(figures, 'click Image20', 'caption ExHow', 'по пикселям рисунка: %s / 2 500 = %s' % (grouped(fig), sig(area)))
+        plot, land, nf, nb, error = RESULTS['land plot']
+        same(figures, 'click Image24', 'state ExactArea', land)
+        same(figures, 'click Label32', 'state ErrorMatrix', error)
+    else:
+        failures.append('no shots of the pictures to read')
+    for f in failures:
+        print('MISMATCH:', f)
+    return not failures
+
+
+def grouped(n):
+    s = str(n)
+    groups = []
+    while s:
+        groups.insert(0, s[-3:])
+        s = s[:-3]
+    return ' '.join(groups)
 
 
 if __name__ == '__main__':
+    args = [a for a in sys.argv[1:] if a != '--check']
     shapes()
     polygons()
     cos_square()
@@ -227,4 +348,6 @@ if __name__ == '__main__':
     beyond_road()
     drawn()
     square_series()
-    pictures()
+    done = pictures(*([tuple(args[:2])] if len(args) >= 2 else []))
+    if '--check' in sys.argv[1:]:
+        sys.exit(0 if check(done) else 1)

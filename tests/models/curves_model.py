@@ -191,7 +191,7 @@ def next_random(seed):
     return seed, seed / 2**32
 
 
-def curve_figure(f1, f2, start, end, left, right, whole_box=True, seed=0):
+def curve_figure(f1, f2, start, end, left, right, whole_box=True, seed=0, step=3):
     """Plot, fill (with the random search of the box) and measure."""
     pts = tabulate(f1, f2, start, end)
     pixels = paint({}, pts, start)
@@ -218,11 +218,43 @@ def curve_figure(f1, f2, start, end, left, right, whole_box=True, seed=0):
     rectangle(pixels, round(CX + 50 * left), round(CY - 50 * bottom), round(CX + 50 * right),
               round(CY - 50 * top), BASE, BASE)
     draw_lines()
-    nf, nb = matrix_count(pixels, (left, right, bottom, top), 3, whole_box)
+    nf, nb = matrix_count(pixels, (left, right, bottom, top), step, whole_box)
     area = (right - left) * (top - bottom)
     return dict(bottom=bottom, top=top, nf=nf, nb=nb, area=area)
 
 
+# The regions of tests/app/test_curve_areas.cpp: (f1, f2, functions, range,
+# fill limits), each filled with the generator at seed 0 and counted at
+# spacing 3; the test asserts the Nф and Nо printed below.
+AREA_CASES = [
+    ("x*x", "2", lambda x: x * x, lambda x: 2.0, -3, 3, -1, 1),
+    ("-x*x", "-2", lambda x: -x * x, lambda x: -2.0, -3, 3, -1, 1),
+    ("x*x-4", "0", lambda x: x * x - 4, lambda x: 0.0, -3, 3, -2, 2),
+    ("sin(x)", "0", math.sin, lambda x: 0.0, -4, 4, -3, 3),
+    ("x", "x*x*x", lambda x: x, lambda x: x * x * x, -2, 2, -1.5, 1.5),
+    ("abs(x)", "3-abs(x)", abs, lambda x: 3 - abs(x), -3, 3, -2, 2),
+    ("3*sin(2*x)", "1", lambda x: 3 * math.sin(2 * x), lambda x: 1.0, -2, 2, -1, 1.5),
+    ("4*x", "0", lambda x: 4 * x, lambda x: 0.0, -2, 2, 0, 1),
+    ("exp(x)", "0", math.exp, lambda x: 0.0, -3, 2, -2, 1.5),
+    ("x-1", "2", lambda x: x - 1, lambda x: 2.0, -3, 3, 1, 3),
+    ("cos(x)+3", "1", lambda x: math.cos(x) + 3, lambda x: 1.0, 0, 5, 2, 4),
+    ("2*sqrt(x)", "x*x/2", lambda x: 2 * math.sqrt(x), lambda x: x * x / 2, 0, 4, 0.5, 2.5),
+    # the thin region, 0.1 high
+    ("x*x", "x*x+0.1", lambda x: x * x, lambda x: x * x + 0.1, -3, 3, -1, 1),
+]
+
+
+def area_counts(step=3):
+    """(f1, f2, Nф, Nо) of AREA_CASES; Nо counts the figure's points too."""
+    out = []
+    for f1, f2, g1, g2, start, end, left, right in AREA_CASES:
+        r = curve_figure(g1, g2, start, end, left, right, True, 0, step)
+        out.append((f1, f2, r['nf'], r['nf'] + r['nb']))
+    return out
+
+
 if __name__ == '__main__':
+    for f1, f2, nf, nb in area_counts():
+        print('test_curve_areas: %s / %s: Nф %d, Nо %d' % (f1, f2, nf, nb))
     print('x, -x over -2..2:', len(tabulate(lambda x: x, lambda x: -x, -2, 2)), 'points;',
           [(g[0], g[1], g[2]) for g in groups(candidates(tabulate(lambda x: x, lambda x: -x, -2, 2)))])

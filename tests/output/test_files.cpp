@@ -248,7 +248,8 @@ TEST_F(SaveWhole, AFullDiskLeavesTheEarlierFileAsItWas)
 TEST_F(SaveWhole, AReadOnlyFolderLeavesTheEarlierFileAsItWas)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write into a read-only folder";
+        GTEST_SKIP() << "run as root, who may write into a read-only folder: CTest runs this test from an "
+                        "ordinary account (tests/as-user.sh)";
     ASSERT_TRUE(dir.isValid());
     const QByteArray earlier("earlier");
     writeFile(path("results.csv"), earlier);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -116,12 +117,29 @@ TEST(QtPlatformDialogs, TheSaveDialog)
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(selected, QStringList{request.suggestedPath});
 
-    // A name typed without its suffix gets it.
+    // A name typed without its suffix gets it. The dialog reads its folder
+    // on a thread of its own, and what arrives with the listing may select
+    // its suggestion again; and once its name field has the focus, the
+    // dialog's selectFile() leaves the field alone. So the name is typed
+    // into the field, as a person types it, once the dialog's file model
+    // lists the folder's one file and the event loop has gone round once
+    // more to deliver what came with the listing.
+    {
+        QFile earlier(dir.filePath(QStringLiteral("прежние.csv")));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    }
+    int roundsSinceListed = 0;
     whenModal([&](QWidget* w) {
         QFileDialog* d = fileDialog(w);
         if (!d)
             return false;
-        d->selectFile(QStringLiteral("итоги"));
+        auto* model = d->findChild<QFileSystemModel*>();
+        if (!model || model->rowCount(model->index(dir.path())) == 0 || roundsSinceListed++ == 0)
+            return false;
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(QStringLiteral("итоги"));
         static_cast<QDialog*>(d)->accept();
         return true;
     });

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -371,6 +372,45 @@ TEST_F(WindowOutputs, ShortcutsOfTheOutputs)
     EXPECT_FALSE(f().output->HasUnsavedMeasurements());
 }
 
+// A teacher's documents in Russian: a folder whose path holds Cyrillic
+// letters and blanks, and files named so. Every output is written there, under
+// the name given, and reads back (the tests run in C and in ru_RU.UTF-8).
+TEST_F(WindowOutputs, EveryOutputInAFolderOfCyrillicLettersAndBlanks)
+{
+    play(ThreeMethods);
+    const QString folder = path(QStringLiteral("Документы/7 Б класс"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString csv = folder + QStringLiteral("/площадь фигуры.csv");
+    const QString pdf = folder + QStringLiteral("/отчёт 7 Б.pdf");
+    const QString png = folder + QStringLiteral("/плоскость.png");
+    const QString chart = folder + QStringLiteral("/сходимость методов.png");
+    ASSERT_EQ(saveWith(csv, "menu NSaveResults"), QString());
+    ASSERT_EQ(saveWith(png, "menu NSavePicture"), QString());
+    ASSERT_EQ(runner.runLine("menu NConvergence"), QString());
+    ASSERT_EQ(saveWith(chart, "click ConvSave"), QString());
+    ASSERT_EQ(saveWith(pdf, "menu NSaveReport"), QString());
+    EXPECT_TRUE(platform().boxes.empty()) << platform().boxes.front().text.toStdString();
+
+    // On the disk the names are the UTF-8 of what was given, as a file
+    // manager of the pupil's desktop shows them, and nothing else is left.
+    for (const QString& file : {csv, pdf, png, chart})
+        EXPECT_EQ(::access(file.toUtf8().constData(), R_OK), 0) << file.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name).size(), 4);
+
+    const auto sections = csvSections(csvRows(read(csv)));
+    ASSERT_EQ(sections.size(), 3);
+    EXPECT_EQ(sections[0].value(1), (QStringList{"Фигура", "Фигура, ограниченная графиками функций"}));
+    EXPECT_EQ(sections[2].value(0), (QStringList{"Точная площадь", "3,33333"}));
+
+    EXPECT_EQ(QImage(png).size(), QSize(491, 484));
+    EXPECT_EQ(QImage(chart).size(), QSize(1200, 800));
+
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Фигура, ограниченная графиками функций"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("3,33333")));
+    EXPECT_EQ(pdfPictures(pdf), (QStringList{"491 484", "900 560"}));
+}
+
 // ------------------------------------------------------------------ failures
 
 TEST_F(WindowOutputs, CancelWritesNothingAndAFolderIsNoFile)
@@ -427,7 +467,8 @@ TEST_F(WindowOutputs, AFailedSaveLeavesTheEarlierFile)
 TEST_F(WindowOutputs, AReadOnlyFolderLeavesTheEarlierFile)
 {
     if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write into a read-only folder";
+        GTEST_SKIP() << "run as root, who may write into a read-only folder: CTest runs this test from an "
+                        "ordinary account (tests/as-user.sh)";
     play(SquareSeries);
     QDir(dir.path()).mkdir("ro");
     const QString file = path("ro/results.csv");

@@ -8,7 +8,10 @@ namespace accuracy::convergence {
 
 namespace {
 
-bool hasLogarithm(const Sample& s) { return s.n > 0 && s.error > 0 && std::isfinite(s.n) && std::isfinite(s.error); }
+bool hasLogarithm(const Sample& s)
+{
+    return s.n > 0 && !isExact(s.error) && std::isfinite(s.n) && std::isfinite(s.error);
+}
 
 // Halves to even, as the window rounds.
 long long roundEven(double v) { return std::llrint(v); }

@@ -20,9 +20,14 @@ struct Sample {
     bool operator==(const Sample&) const = default;
 };
 
+// Relative errors below this are the rounding of the numbers, not an error
+// of the method: such a measurement counts as exact.
+inline constexpr double ExactBelow = 1e-12;
+inline bool isExact(double error) { return error < ExactBelow; }
+
 // The least-squares line through (ln N, ln error): error ≈ exp(intercept) ·
-// N^slope. Samples with no error (an exact count) or no points have no
-// logarithm and are left out.
+// N^slope. Samples that are exact (an error below ExactBelow) or have no
+// points have no logarithm and are left out.
 struct Fit {
     double slope = 0;
     double intercept = 0;  // natural logarithm of C

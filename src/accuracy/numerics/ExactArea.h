@@ -4,6 +4,7 @@
 // their pixel sizes, polygons and drawn contours from their corners, the
 // pictures from their pixels, and the region between two graphs by
 // quadrature on the program's own formula engine. Plain C++, no window.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,7 +48,10 @@ double pixelArea(std::int64_t pixels, double unitsPer50Pixels = 1.0);
 
 // The region between the graphs of f1 and f2 over [a, b]: the integral of
 // |f1 − f2|, split where f1 − f2 changes sign, each piece to a relative
-// accuracy of 1e-9.
+// accuracy of 1e-9. Where f1 − f2 cannot be evaluated at a lone point of the
+// scan (1/√|x − 0,4| at 0,4) the region is split there too, and each side
+// integrated up to the point with nodes that never touch it; where it
+// cannot be evaluated on a stretch, there is no area.
 struct CurveArea {
     enum class Outcome {
         Exact,      // `area` holds the area
@@ -56,6 +60,8 @@ struct CurveArea {
         Random,     // a formula draws random numbers: no area is fixed
         Unbounded,  // the quadrature cannot reach the accuracy: the difference
                     // grows without bound near `failingAt`, or is too wild
+        Costly,     // the work would take more evaluations than allowed (a
+                    // fast oscillation): ask again with a larger allowance
     };
     Outcome outcome = Outcome::Exact;
     double area = 0;
@@ -73,10 +79,27 @@ struct CurveArea {
     int failing = 0;
     double failingAt = 0;
     std::string message;  // the compiler's or the evaluator's message
+    // Points where f1 − f2 has no value and the region was split, in order.
+    std::vector<double> gaps;
+    std::int64_t evaluations = 0;  // of f1 − f2, each of both formulas
 };
+
+// How much work curveArea() may do: evaluations of f1 − f2 (250 000 of them
+// keep the exact area within about 50 ms of a handler; a figure between
+// ordinary graphs takes 5 000 to 40 000), and a flag that, once set, abandons
+// the work as Costly.
+struct CurveWork {
+    std::int64_t evaluations = 250000;
+    const std::atomic<bool>* cancel = nullptr;
+};
+// The allowance of work done away from the window: 20 000 000 evaluations,
+// a few seconds (sin(20000x) over ±4,9 takes 2 600 000).
+inline constexpr std::int64_t BackgroundEvaluations = 20000000;
+// No limit but the cancel flag.
+inline constexpr std::int64_t Unlimited = INT64_MAX;
 
 // `f1` and `f2` are formulas of the program's formula language in x;
 // requires a <= b (a == b is an empty region of area 0).
-CurveArea curveArea(const std::string& f1, const std::string& f2, double a, double b);
+CurveArea curveArea(const std::string& f1, const std::string& f2, double a, double b, const CurveWork& work = {});
 
 } // namespace accuracy

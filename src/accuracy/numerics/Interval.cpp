@@ -11,7 +11,7 @@ std::optional<Interval> monteCarloInterval(int basePoints, int figurePoints, dou
         return std::nullopt;
     const double n = basePoints;
     const double p = std::clamp(figurePoints / n, 0.0, 1.0);
-    return Interval{baseArea * p, Z95 * std::fabs(baseArea) * std::sqrt(p * (1 - p) / n)};
+    return Interval{baseArea * p, Z95 * std::fabs(baseArea) * std::sqrt(p * (1 - p) / n), baseArea, p > 0 && p < 1};
 }
 
 double relativeError(double area, double exact) { return exact == 0 ? 0.0 : (area - exact) / exact; }

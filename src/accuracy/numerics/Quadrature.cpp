@@ -28,8 +28,24 @@ constexpr double Eps = std::numeric_limits<double>::epsilon();
 
 struct Piece {
     double a, b, value, error;
+    // Only finite estimates reach the queue, so this is a strict order.
     bool operator<(const Piece& o) const { return error < o.error; }
 };
+
+// Thrown from a rule that met a value no quadrature can use.
+struct NonFinite {
+    Quadrature::Finding finding;
+    double at;
+};
+
+double checked(double x, double v)
+{
+    if (std::isnan(v))
+        throw NonFinite{Quadrature::Finding::NotANumber, x};
+    if (std::isinf(v))
+        throw NonFinite{Quadrature::Finding::Infinite, x};
+    return v;
+}
 
 // One piece by the Kronrod rule, with the error estimate of the classic
 // adaptive codes: the difference to the embedded Gauss rule, scaled by how
@@ -39,15 +55,15 @@ Piece rule(const std::function<double(double)>& f, double a, double b, int& eval
 {
     const double centre = 0.5 * (a + b);
     const double half = 0.5 * (b - a);
-    const double fc = f(centre);
+    const double fc = checked(centre, f(centre));
     double gauss = fc * Wg[3];
     double kronrod = fc * Wk[7];
     double absolute = std::fabs(kronrod);
     double left[7], right[7];
     for (int j = 0; j < 7; ++j) {
         const double dx = half * Xk[j];
-        left[j] = f(centre - dx);
-        right[j] = f(centre + dx);
+        left[j] = checked(centre - dx, f(centre - dx));
+        right[j] = checked(centre + dx, f(centre + dx));
         const double sum = left[j] + right[j];
         kronrod += Wk[j] * sum;
         absolute += Wk[j] * (std::fabs(left[j]) + std::fabs(right[j]));
@@ -66,13 +82,67 @@ Piece rule(const std::function<double(double)>& f, double a, double b, int& eval
     if (spread != 0 && error != 0)
         error = spread * std::min(1.0, std::pow(200 * error / spread, 1.5));
     error = std::max(50 * Eps * absolute, error);
+    // Finite values so large that their weighted sums overflow.
+    if (!std::isfinite(kronrod * half) || !std::isfinite(error))
+        throw NonFinite{Quadrature::Finding::Overflow, centre};
     return {a, b, kronrod * half, error};
 }
 
 } // namespace
 
+namespace {
+
+Quadrature adapt(const std::function<double(double)>& f, double a, double b, double relative, double absolute,
+                 int maxPieces);
+
+} // namespace
+
 Quadrature integrate(const std::function<double(double)>& f, double a, double b, double relative, double absolute,
                      int maxPieces)
+{
+    try {
+        return adapt(f, a, b, relative, absolute, maxPieces);
+    } catch (const NonFinite& n) {
+        Quadrature q;
+        q.finding = n.finding;
+        q.findingAt = n.at;
+        q.hardestAt = n.at;
+        return q;
+    }
+}
+
+Quadrature integrateToEnds(const std::function<double(double)>& f, double a, double b, double relative,
+                           double absolute, int maxPieces)
+{
+    const double width = b - a;
+    const auto at = [=](double t) {
+        const double x = a + width * (t * t * (3 - 2 * t));
+        // Nodes that round onto an end are moved just inside it.
+        if (width > 0)
+            return std::clamp(x, std::nextafter(a, b), std::nextafter(b, a));
+        return std::clamp(x, std::nextafter(b, a), std::nextafter(a, b));
+    };
+    // An evaluation count and the x of a finding are those of the integrand.
+    double lastX = a;
+    Quadrature q = integrate(
+        [&](double t) {
+            lastX = at(t);
+            const double v = f(lastX);
+            if (!std::isfinite(v))
+                return v;
+            return v * 6 * width * t * (1 - t);
+        },
+        0, 1, relative, absolute, maxPieces);
+    if (q.finding != Quadrature::Finding::None)
+        q.findingAt = q.finding == Quadrature::Finding::Overflow ? at(q.findingAt) : lastX;
+    q.hardestAt = at(q.hardestAt);
+    return q;
+}
+
+namespace {
+
+Quadrature adapt(const std::function<double(double)>& f, double a, double b, double relative, double absolute,
+                 int maxPieces)
 {
     Quadrature q;
     if (a == b) {
@@ -84,7 +154,9 @@ Quadrature integrate(const std::function<double(double)>& f, double a, double b,
     double value = pieces.top().value, error = pieces.top().error;
     int count = 1;
     bool halvable = true;
-    while (error > std::max(absolute, relative * std::fabs(value))) {
+    // Written so that a sum that is not a number does not end the halving as
+    // if it were accurate.
+    while (!(error <= std::max(absolute, relative * std::fabs(value)))) {
         // An infinite value or error: no accuracy can be reached.
         if (count >= maxPieces || !std::isfinite(value) || !std::isfinite(error)) {
             halvable = false;
@@ -121,14 +193,21 @@ Quadrature integrate(const std::function<double(double)>& f, double a, double b,
         value += p.value;
         error += p.error;
     }
-    q.value = value;
-    q.error = error;
     const auto hardest = std::max_element(all.begin(), all.end(), [](const Piece& x, const Piece& y) { return x.error < y.error; });
     q.hardestAt = 0.5 * (hardest->a + hardest->b);
     q.pieces = count;
+    if (!std::isfinite(value) || !std::isfinite(error)) {
+        q.finding = Quadrature::Finding::Overflow;
+        q.findingAt = q.hardestAt;
+        return q;
+    }
+    q.value = value;
+    q.error = error;
     q.converged = halvable && std::isfinite(value) && std::isfinite(error) &&
                   error <= std::max(absolute, relative * std::fabs(value));
     return q;
 }
+
+} // namespace
 
 } // namespace accuracy
