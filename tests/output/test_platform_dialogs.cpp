@@ -116,12 +116,16 @@ TEST(QtPlatformDialogs, TheSaveDialog)
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(selected, QStringList{request.suggestedPath});
 
-    // A name typed without its suffix gets it.
+    // A name typed without its suffix gets it. The name goes into the
+    // dialog's name field as typing puts it there (selectFile leaves that
+    // field alone once it has the keyboard, which it may or may not have
+    // by now).
     whenModal([&](QWidget* w) {
         QFileDialog* d = fileDialog(w);
-        if (!d)
+        auto* name = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
             return false;
-        d->selectFile(QStringLiteral("итоги"));
+        name->setText(QStringLiteral("итоги"));
         static_cast<QDialog*>(d)->accept();
         return true;
     });
