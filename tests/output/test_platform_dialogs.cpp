@@ -131,7 +131,8 @@ TEST(QtPlatformDialogs, TheSaveDialog)
     int roundsSinceListed = 0;
     whenModal([&](QWidget* w) {
         QFileDialog* d = fileDialog(w);
-        if (!d)
+        auto* name = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
             return false;
         auto* model = d->findChild<QFileSystemModel*>();
         if (!model || model->rowCount(model->index(dir.path())) == 0 || roundsSinceListed++ == 0)
