@@ -131,8 +131,7 @@ TEST(QtPlatformDialogs, TheSaveDialog)
     int roundsSinceListed = 0;
     whenModal([&](QWidget* w) {
         QFileDialog* d = fileDialog(w);
-        auto* name = d ? d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!name)
+        if (!d)
             return false;
         auto* model = d->findChild<QFileSystemModel*>();
         if (!model || model->rowCount(model->index(dir.path())) == 0 || roundsSinceListed++ == 0)
