@@ -257,7 +257,7 @@ def square_series():
     nf1, nb1 = square_counts(1, 7)
     nf2, nb2 = square_counts(1, 8)
     first, row = nf1 / nb1 * 4, nf2 / nb2 * 4
-    RESULTS['square'] = (nf1, nb1, nf2, nb2, row, (row - 4) / 4)
+    RESULTS['square'] = (nf1, nb1, nf2, nb2, first, row, (row - 4) / 4)
     print('== square 1: first %d of %d, %r (error %r), release %d of %d, %r (error %r) "%s" "%s"' %
           (nf1, nb1, first, (first - 4) / 4, nf2, nb2, row, (row - 4) / 4, F(row, 5), percent((row - 4) / 4)))
 
@@ -313,10 +313,16 @@ def check(pictures_done):
     area, error = RESULTS['curves segments']
     same(curves, 'click Label18', 'state ErrorSegments', error)
     same(curves, 'click Label18', 'cell ExMethods 1 3', F(area, 5))
-    nf1, nb1, nf2, nb2, row, error = RESULTS['square']
+    nf1, nb1, nf2, nb2, first, row, error = RESULTS['square']
     figures = 'accuracy_figures.scn'
     same(figures, 'release Image9 8 8', 'state ErrorMatrix', error)
-    same(figures, 'release Image9 8 8', 'cell ExMethods 1 2', F(row, 5))
+    # The window shows the area of the comparison grid, which keeps the
+    # first count until a row is zeroed, and the error of that area as
+    # shown; the series' row shows the release.
+    shown = F(first, 5)
+    same(figures, 'release Image9 8 8', 'cell ExMethods 1 2', shown)
+    same(figures, 'release Image9 8 8', 'cell ExMethods 3 2', percent((float(shown.replace(',', '.')) - 4) / 4))
+    same(figures, 'release Image9 8 8', 'cell ExSeries 1 1', F(row, 5))
     if pictures_done:
         fig, area = RESULTS['picture']
         same(figures, 'click Image20', 'caption ExHow', 'по пикселям рисунка: %s / 2 500 = %s' % (grouped(fig), sig(area)))
