@@ -1,6 +1,7 @@
 #include "Convergence.h"
 #include "Accuracy.h"
 #include "platform/SaveFile.h"
+#include "platform/state/Errors.h"
 #include "ConvergenceChart.h"
 #include "ExactTexts.h"
 
@@ -179,8 +180,13 @@ bool Convergence::KeepGoing(const FigureKey& key, conv::Method now, double done)
         Show();
     }
     // Clicks and timer ticks of both windows run here; the window closed
-    // ends this handler.
-    d.PumpEvents();
+    // ends this handler. A command run in between that replaced the figure
+    // does not unwind the experiment: it counts a copy of its own, so it
+    // ends by the rule below for a changed figure and says so.
+    try {
+        d.PumpEvents();
+    } catch (const Superseded&) {
+    }
     if (!stopAsked_ && !(ReadFigureKey(f) == key)) {
         stopAsked_ = true;
         stopReason_ = u8(convtext::FigureChanged);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace matrix {
@@ -43,16 +44,6 @@ IndexRange indicesWithin(long long from, long long to, int centre, int step, int
     return {first, last};
 }
 
-// Widens the index ranges to the grid points centre + step x index that lie
-// in the box's pixels, from round(50 x edge) on each side.
-void growToBox(long long& i0, long long& i1, long long& r0, long long& r1, const Scan& scan, int step)
-{
-    i0 = std::min<long long>(i0, CeilDiv(Round(50 * scan.left), step));
-    i1 = std::max<long long>(i1, FloorDiv(Round(50 * scan.right), step));
-    r0 = std::min<long long>(r0, CeilDiv(Round(50 * scan.bottom), step));
-    r1 = std::max<long long>(r1, FloorDiv(Round(50 * scan.top), step));
-}
-
 } // namespace
 
 Scan ScanOf(const AppState& s)
@@ -66,11 +57,15 @@ Counts GridPass(Canvas& drawing, const Scan& scan, int step)
     long long i0 = Round(ScanScale * scan.left), i1 = Round(ScanScale * scan.right);
     long long r0 = Round(ScanScale * scan.bottom), r1 = Round(ScanScale * scan.top);
     const bool curves = isKind(scan.figureName, kind::Curves);
-    // The figure between the graphs may lie away from the origin, where the
-    // range of 40 x box falls short of it: the range grows to every grid
-    // point inside the box (same origin, same spacing).
-    if (curves && step > 0)
-        growToBox(i0, i1, r0, r1, scan, step);
+    // The range of 40 x box reaches only 40 x step pixels a plane unit from
+    // the centre: at a small spacing it falls short of a base slid below its
+    // figure, of the polygon's disc and of a figure away from the origin.
+    // Every grid point of the counted area is in range instead (same origin,
+    // same spacing); only colour decides which of them count.
+    if (step > 0) {
+        i0 = r0 = std::numeric_limits<long long>::min() / 2;
+        i1 = r1 = std::numeric_limits<long long>::max() / 2;
+    }
     // The count reads the drawing, wherever it lies and whatever covers it
     // on screen. The figure between the graphs is counted inside its base
     // rectangle only: a fill line in the rectangle's excluded right column

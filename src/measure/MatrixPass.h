@@ -30,8 +30,10 @@ struct Counts {
 };
 
 // The grid pass with spacing `step` over the drawing: grid point (i, r) is
-// pixel (cx + step·i, cy − step·r), i from round(40 × left) to round(40 ×
-// right) and r likewise over bottom .. top. The figure pass counts and
+// pixel (cx + step·i, cy − step·r), over every such point of the drawing
+// (at spacing 0 the single point of index round(40 × left), round(40 ×
+// bottom)), so the figure and its base are covered whole at every spacing.
+// The figure pass counts and
 // marks the points on the figure colour of the kind (its point and the
 // pixel to its right turn yellow), then the base pass those on the base
 // colour (turning them the base hit colour). Only colour decides; the

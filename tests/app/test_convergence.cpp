@@ -319,6 +319,39 @@ TEST_F(ConvergenceTest, AFigureChangedDuringTheExperimentEndsIt)
     EXPECT_GE(platform.pumps, 1);
 }
 
+// A new figure chosen while the experiment lets events through (a palette
+// icon, the command that starts a figure between graphs) replaces the
+// figure under it: the experiment ends by the rule for a changed figure, and
+// the next one runs on the new figure (its results outlive the window's
+// catching up, which drops an experiment of another figure).
+TEST_F(ConvergenceTest, ANewFigureChosenDuringTheExperimentEndsItAndTheNextRunsOnIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> choose, complete;
+    };
+    const Case cases[] = {
+        {"palette icon", [this] { f().dispatch(f().w.Image17.onClick); }, [this] { circleInSquare("2"); }},
+        {"figure command", [this] { f().dispatch([this] { f().entry->Label22Click(); }); }, [this] { region(); }},
+    };
+    for (const Case& c : cases) {
+        square("3");
+        platform.atPump = c.choose;
+        run();
+        EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::FigureChanged)) << c.what;
+        EXPECT_FALSE(conv().running()) << c.what;
+        EXPECT_EQ(f().s.SlopeMatrix, 0) << c.what;
+        EXPECT_TRUE(window().w.ConvRun.enabled()) << c.what;
+
+        c.complete();
+        run();
+        EXPECT_EQ(conv().View().status, QString::fromUtf8(convtext::Done)) << c.what;
+        EXPECT_TRUE(conv().View().methods[conv::Matrix].experimentDone) << c.what;
+        EXPECT_FALSE(points(conv::ExperimentSeriesName(conv::Matrix)).isEmpty()) << c.what;
+        EXPECT_NE(f().s.SlopeMatrix, 0) << c.what;
+    }
+}
+
 // A click on «Провести опыт» that reaches the window while one of its
 // commands lets events through starts nothing: that command's figure is
 // not whole yet, and the command would wait for the whole experiment.

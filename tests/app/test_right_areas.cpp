@@ -8,6 +8,7 @@
 #include "OpenWindow.h"
 #include "figures/Figures.h"
 #include "measure/ChordCover.h"
+#include "measure/CurveMatrix.h"
 #include "measure/Measure.h"
 #include "measure/PointSlider.h"
 #include "state/FigureKind.h"
@@ -251,6 +252,38 @@ TEST_F(RightAreas, ChordCoverAtFractionalSizes)
         f().cover->Label44Click();
         f().cover->Label48Click();
         EXPECT_NEAR(f().s.AreaAlt, drawn, 0.05 * drawn) << k.name << " size " << c.size;
+    }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+// The hidden polygon check leaves the knob at spacing 3 (on a plane with no
+// blue outline its own count ends in its 0/0 box, which is not what this
+// is about); a release there, the knob not moved, counts the whole lattice
+// on the figure and on the base slid below it. At size 1 the base reaches
+// 150 pixels below the centre, past 40 steps of 3; at size 5 it runs past
+// the bottom of the window.
+TEST_F(RightAreas, ReleaseAtTheHiddenChecksSpacingCountsTheWholeBase)
+{
+    for (double s : {1.0, 5.0}) {
+        const std::string what = "square size " + std::to_string(s);
+        const double drawn = drawShapeKind(ShapeKinds[0], s);
+        f().measure->Label51Click();
+        f().dispatch([this] { f().curveMatrix->Label49Click(); });
+        ASSERT_EQ(f().w.Image9.left(), 33) << what;
+        platform.boxes.clear();
+
+        const Drawing drawing = drawnForCount();
+        ASSERT_GT(drawing.basePixels.bottom, f().s.PlaneCentreY + 3 * 40 * s) << what;
+        f().slider->Image9MouseDown(8, 8);
+        f().slider->Image9MouseUp();
+        ASSERT_EQ(f().s.PointStep, 3) << what;
+        const Lattice l = latticeOf(drawing, f().s.PlaneCentreX, f().s.PlaneCentreY, 3, f().s.BaseArea);
+        EXPECT_EQ(f().s.FigurePoints, l.figure) << what;
+        EXPECT_EQ(f().s.BasePoints, l.base) << what;
+        EXPECT_GE(f().s.AreaAlt, l.lowArea) << what;
+        EXPECT_LE(f().s.AreaAlt, l.highArea) << what;
+        if (s == 1.0)
+            EXPECT_NEAR(f().s.AreaAlt, drawn, 0.10 * drawn) << what;
     }
     EXPECT_TRUE(platform.boxes.empty());
 }
