@@ -44,44 +44,47 @@ TEST_F(Matrix, BoxBeyondTheWindowCountsWhatTheWindowShows)
     }
 }
 
-// A box that misses the origin is scanned only where 40 x box, scaled by the
-// step, overlaps it: with the box y from 1.5 to 3 and step 7 the rows run
-// from y = 278 - 7 * 60 to 278 - 7 * 120, all above the window.
-TEST_F(Matrix, BoxAwayFromTheOriginIsScaledAboutTheCentre)
+// The lattice of a shape kind is not cut to a range about the box: a box
+// that misses the figure, or covers only part of it, still counts every
+// grid point of the figure and of its base.
+TEST_F(Matrix, TheBoxDoesNotCutTheLatticeOfAShapeKind)
 {
     squareWithBaseBelow();
     f().s.PointStep = 7;
-    f().s.BoxLeft = -1;
-    f().s.BoxRight = 1;
-    f().s.BoxBottom = 1.5;
-    f().s.BoxTop = 3;
-    f().measure->MatrixCount();
-    EXPECT_EQ(f().s.FigurePoints, 0);
-    EXPECT_EQ(f().s.BasePoints, 0);
-    // y from -1 to -0.175: rows r = -40..-7, the figure's lowest row
-    // (r = -7, y = 327) and the base's rows r = -21..-8
-    f().s.BoxBottom = -1;
-    f().s.BoxTop = -0.175;
-    f().measure->MatrixCount();
-    EXPECT_EQ(f().s.FigurePoints, 15);
-    EXPECT_EQ(f().s.BasePoints, 210);
+    struct Box {
+        double left, right, bottom, top;
+    };
+    for (const Box b : {Box{-1, 1, 1.5, 3}, Box{-1, 1, -1, -0.175}, Box{-0.25, 0.25, 0, 0}}) {
+        f().d.WindowRefresh();
+        f().s.BoxLeft = b.left;
+        f().s.BoxRight = b.right;
+        f().s.BoxBottom = b.bottom;
+        f().s.BoxTop = b.top;
+        f().measure->MatrixCount();
+        // x = 914 + 7i in 864..963: i = -7..7; the figure's rows
+        // y = 278 - 7r in 228..327: r = -7..7; the base's in 328..427:
+        // r = -21..-8.
+        EXPECT_EQ(f().s.FigurePoints, 15 * 15) << b.bottom;
+        EXPECT_EQ(f().s.BasePoints, 14 * 15) << b.bottom;
+    }
 }
 
 // With step 1 a hit marks the next point of its row before it is tested, so
-// only every other point of a row is counted.
+// only every other point of a row is counted: 50 of the 100 in each of the
+// figure's and the base's 100 rows.
 TEST_F(Matrix, StepOneCountsEveryOtherPointOfARow)
 {
     squareWithBaseBelow();
     f().s.PointStep = 1;
-    f().s.BoxLeft = -0.25; // i = -10..10: x 904..924, all on the figure
-    f().s.BoxRight = 0.25;
-    f().s.BoxBottom = 0;
-    f().s.BoxTop = 0; // one row, y = 278
     f().measure->MatrixCount();
-    EXPECT_EQ(f().s.FigurePoints, 11);
-    EXPECT_EQ(f().d.ReadPixel(904, 278), colors::FigureHit);
+    EXPECT_EQ(f().s.FigurePoints, 100 * 50);
+    EXPECT_EQ(f().s.BasePoints, 100 * 50);
+    // Row 278: x = 864, 866, .. 962 are hit, each marking its right-hand
+    // neighbour.
+    EXPECT_EQ(f().d.ReadPixel(864, 278), colors::FigureHit);
     EXPECT_EQ(f().d.ReadPixel(925, 278), colors::FigureHit);
-    EXPECT_EQ(f().d.ReadPixel(926, 278), rgb(0, 128, 0));
+    EXPECT_EQ(f().d.ReadPixel(963, 278), colors::FigureHit);
+    EXPECT_EQ(f().d.ReadPixel(963, 427), colors::BaseHit);
 }
 
 // Before any measurement the spacing is 0: every grid point is the centre,
