@@ -1,5 +1,5 @@
-# What a classroom computer gets: the program, its desktop entry, its icon
-# and its description for software centres, nothing else; `cpack -G DEB` (make package) wraps them into a Debian
+# What a classroom computer gets: the program, its desktop entry, its icon,
+# its description for software centres and the type of its work files, nothing else; `cpack -G DEB` (make package) wraps them into a Debian
 # package that depends on Debian's Qt 6 and the fonts the window uses.
 include(GNUInstallDirs)
 install(TARGETS areameter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -9,10 +9,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/invalid.school.areameter.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The work file's type; Debian's shared-mime-info rebuilds its database from
+# this folder when the package is installed.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter-work.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME areameter)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION 1.1.0)
 set(CPACK_PACKAGE_VENDOR "Мастерская «Школьная геометрия»")
 set(CPACK_PACKAGE_CONTACT "Мастерская «Школьная геометрия» <geometry@school.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Площадь фигур: учебная программа по геометрии")

@@ -11,13 +11,14 @@ fail=0
 check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
 
 # The files: the program, its desktop entry, its icon, its description for
-# software centres, and nothing else.
+# software centres, the type of its work files, and nothing else.
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $NF}' <<<"$listing" | sort)
 want=$(printf '%s\n' ./usr/bin/areameter ./usr/share/applications/areameter.desktop \
          ./usr/share/icons/hicolor/scalable/apps/areameter.svg \
-         ./usr/share/metainfo/invalid.school.areameter.metainfo.xml | sort)
-check "the package holds exactly the program, the desktop entry, the icon and the metainfo (got: $files)" '[ "$files" = "$want" ]'
+         ./usr/share/metainfo/invalid.school.areameter.metainfo.xml \
+         ./usr/share/mime/packages/areameter-work.xml | sort)
+check "the package holds exactly the program, the desktop entry, the icon, the metainfo and the work file type (got: $files)" '[ "$files" = "$want" ]'
 check "the program is executable" 'grep -Eq "^-rwxr-xr-x .* \./usr/bin/areameter$" <<<"$listing"'
 
 # The dependencies: Debian's Qt 6 and the fonts.
@@ -37,7 +38,7 @@ dpkg-deb -x "$deb" "$work/root"
 entry="$work/root/usr/share/applications/areameter.desktop"
 check "desktop entry name" 'grep -qx "Name=Площадь фигур" "$entry"'
 check "desktop entry categories" 'grep -qx "Categories=Education;Math;" "$entry"'
-check "desktop entry command" 'grep -qx "Exec=areameter" "$entry"'
+check "desktop entry command, given the file opened" 'grep -qx "Exec=areameter %f" "$entry"'
 check "desktop entry icon" 'grep -qx "Icon=areameter" "$entry"'
 check "desktop entry type" 'grep -qx "Type=Application" "$entry"'
 check "desktop entry is valid" 'desktop-file-validate "$entry"'
@@ -47,5 +48,18 @@ metainfo="$work/root/usr/share/metainfo/invalid.school.areameter.metainfo.xml"
 check "metainfo is valid" 'appstreamcli validate --no-net "$metainfo" >"$work/validate.log" || { cat "$work/validate.log"; false; }'
 check "metainfo launches the desktop entry" 'grep -q "<launchable type=\"desktop-id\">areameter.desktop</launchable>" "$metainfo"'
 check "metainfo categories" 'grep -q "<category>Education</category>" "$metainfo" && grep -q "<category>Math</category>" "$metainfo"'
+# The work file's type: a valid shared-mime-info description that maps
+# *.ploshad to it, named by the desktop entry (so that the file manager opens
+# work files with the program) and by the metainfo.
+worktype=application/x-areameter-work
+mime="$work/root/usr/share/mime"
+check "the work file type is a valid shared-mime-info description" \
+  'update-mime-database -V "$mime" >"$work/mime.log" 2>&1 && ! grep -Eqi "warning|error|invalid|unknown" "$work/mime.log" || { cat "$work/mime.log"; false; }'
+check "*.ploshad is the work file type" 'grep -Fxq "50:$worktype:*.ploshad" "$mime/globs2"'
+check "the work file type is described in Russian" 'grep -q "<comment xml:lang=\"ru\">" "$mime/packages/areameter-work.xml"'
+check "the desktop entry takes the work file type" 'grep -qx "MimeType=$worktype;" "$entry"'
+check "the desktop entry is the handler of the work file type" \
+  'update-desktop-database "$work/root/usr/share/applications" && grep -Fxq "$worktype=areameter.desktop;" "$work/root/usr/share/applications/mimeinfo.cache"'
+check "metainfo names the work file type" 'grep -q "<mediatype>$worktype</mediatype>" "$metainfo"'
 check "the icon is an SVG picture" 'grep -q "<svg" "$work/root/usr/share/icons/hicolor/scalable/apps/areameter.svg"'
 [ "$fail" -eq 0 ] && echo "package: 1 passed, 0 failed" || { echo "package: 0 passed, 1 failed"; exit 1; }
