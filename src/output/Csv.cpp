@@ -67,10 +67,10 @@ QByteArray resultsCsv(const ResultsSnapshot& snapshot)
         for (int m = 0; m < 3; ++m) {
             const std::optional<ShownArea> a = shownArea(s, m);
             if (!a) {
-                text += csvLine({QString::fromUtf8(MethodNames[m])});
+                text += csvLine({methodName(m), QString(), QString(), noAreaText(s, m)});
                 continue;
             }
-            text += csvLine({QString::fromUtf8(MethodNames[m]), a->area, a->deviation, areaKind(s, m),
+            text += csvLine({methodName(m), a->area, a->deviation, areaKind(s, m),
                              optionalText(absoluteError(s, a->area), absoluteText),
                              optionalText(relativeError(s, a->area), percentCell)});
         }

@@ -66,14 +66,10 @@ std::optional<ShownArea> shownArea(const ResultsSnapshot& s, int method)
     const int row = method + 1;
     if (method < 0 || method > 2 || row >= s.comparison.size())
         return std::nullopt;
-    const QString cell = s.comparison[row].value(1).trimmed();
-    if (cell.isEmpty())
-        return std::nullopt;
-    const qsizetype pm = cell.indexOf(QChar(0x00b1));
-    if (pm < 0)
-        return ShownArea{cell, QString()};
-    return ShownArea{cell.left(pm).trimmed(), cell.mid(pm + 1).trimmed()};
+    return Results::splitComparisonCell(s.comparison[row].value(1));
 }
+
+QString methodName(int method) { return Results::methodName(Results::Method(method + 1)); }
 
 std::optional<double> absoluteError(const ResultsSnapshot& s, const QString& areaText)
 {
@@ -108,6 +104,12 @@ QString areaKind(const ResultsSnapshot& s, int method)
     const bool one = n % 10 == 1 && n % 100 != 11;
     return QStringLiteral("среднее серии из %1 %2").arg(n).arg(one ? QStringLiteral("измерения")
                                                                    : QStringLiteral("измерений"));
+}
+
+QString noAreaText(const ResultsSnapshot& s, int method)
+{
+    const bool applies = method < 0 || method > 2 || s.applies[std::size_t(method)];
+    return applies ? QStringLiteral("не измерена") : QStringLiteral("не применяется");
 }
 
 QString exactAreaText(double area) { return withComma(QString::number(area, 'f', 5)); }

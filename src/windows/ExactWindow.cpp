@@ -36,7 +36,9 @@ void ExactWindow::Show(const ExactSnapshot& s)
 {
     w.ExFigure.setCaption(s.figure ? s.figureText : QStringLiteral("Фигура ещё не построена"));
     if (s.exactKnown)
-        w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + Significant(s.exactArea));
+        // Five decimals, as the areas and absolute errors below: every error
+        // is the difference of the numbers shown, to its last digit.
+        w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + F(s.exactArea, 5));
     else
         w.ExArea.setCaption(s.pending  ? QStringLiteral("Точная площадь вычисляется…")
                             : s.figure ? QStringLiteral("Точную площадь указать нельзя")
@@ -58,7 +60,9 @@ void ExactWindow::ShowMethods(const ExactSnapshot& s)
         // graphs) has no relative error to give.
         const bool errors = m.measured && s.exactKnown && s.exactArea > 0;
         g.setCell(0, row, m.name);
-        g.setCell(1, row, m.measured ? F(m.area, 5) : QStringLiteral("не измерена"));
+        g.setCell(1, row, m.measured  ? F(m.area, 5)
+                          : m.applies ? QStringLiteral("не измерена")
+                                      : u8(exactwindow::NotApplied));
         // Five decimals, as the area beside it: the difference of the two
         // numbers shown, to its last digit.
         g.setCell(2, row, errors ? QString::number(m.absError, 'f', 5).replace(u'.', u',') : QString());
@@ -107,12 +111,23 @@ void ExactWindow::ShowInterval(const ExactSnapshot& s)
 void ExactWindow::ShowSeries(const ExactSnapshot& s)
 {
     const int n = int(s.series.size());
+    // The method whose area above is the series' mean, and of how many of
+    // its measurements; the others' areas are one measurement each.
+    QString mean;
+    for (const ExactSnapshot::Method& m : s.methods)
+        if (m.measured && m.seriesOf >= 2)
+            mean = QStringLiteral("; площадь «%1» выше — среднее серии из %2 %3, других методов — одно "
+                                  "измерение")
+                       .arg(m.name)
+                       .arg(m.seriesOf)
+                       .arg(Plural(m.seriesOf, "измерения", "измерений", "измерений"));
     if (n == 0)
         w.ExSeriesTitle.setCaption(QStringLiteral("Серия измерений: в таблице результатов строк нет"));
     else
         w.ExSeriesTitle.setCaption(QStringLiteral("Серия измерений (таблица результатов): %1 %2")
                                        .arg(n)
-                                       .arg(Plural(n, "строка", "строки", "строк")));
+                                       .arg(Plural(n, "строка", "строки", "строк")) +
+                                   mean);
     Grid& g = w.ExSeries;
     g.setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {

@@ -40,6 +40,10 @@ const char* const ThreeMethods[] = {
     "click Label21",
 };
 
+// The methods' names in the rows of the comparison grid, which every output
+// uses.
+const char* const ComparisonNames[] = {"Монте-Карло", "Матрица точек", "Прямолинейные отрезки"};
+
 const char* const ExitQuestion = "Сохранить результаты перед выходом?";
 
 struct WindowOutputs : ::testing::Test {
@@ -154,8 +158,9 @@ TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
     ASSERT_EQ(comparison.size(), 5);
     EXPECT_EQ(comparison[0], (QStringList{"Точная площадь", "4,00000"}));
     EXPECT_EQ(comparison[1].value(1), QStringLiteral("Площадь"));
-    EXPECT_EQ(comparison[2], QStringList{"Монте-Карло"});
-    EXPECT_EQ(comparison[4], QStringList{"Прямолинейные отрезки"});
+    // Monte Carlo and the segments measure only the region between graphs.
+    EXPECT_EQ(comparison[2], (QStringList{"Монте-Карло", "", "", "не применяется"}));
+    EXPECT_EQ(comparison[4], (QStringList{"Прямолинейные отрезки", "", "", "не применяется"}));
     const QStringList matrix = comparison[3];
     ASSERT_EQ(matrix.size(), 6);
     EXPECT_EQ(matrix[0], QStringLiteral("Матрица точек"));
@@ -216,7 +221,7 @@ TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
     for (int m = 0; m < 3; ++m) {
         const QStringList row = rest[2 + m];
         ASSERT_EQ(row.size(), 6) << m;
-        EXPECT_EQ(row[0], QString::fromUtf8(MethodNames[m]));
+        EXPECT_EQ(row[0], QString::fromUtf8(ComparisonNames[m]));
         EXPECT_EQ(row[1] + QStringLiteral("±") + row[2], f().w.StringGrid1.cell(1, m + 1)) << m;
         EXPECT_EQ(row[3], QStringLiteral("одно измерение"));
         EXPECT_EQ(errorsFollow(row[1], rest[0][1], row[4], row[5]), QString()) << m;
@@ -250,7 +255,7 @@ TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
     const QStringList lines = pdfLayoutText(path("region.pdf")).split('\n');
     for (int m = 0; m < 3; ++m) {
         const QRegularExpression line(QStringLiteral("^\\s*%1\\s+(\\S+)\\s+(\\S+)\\s+одно измерение\\s+(\\S+)\\s+(\\S+) %$")
-                                          .arg(QString::fromUtf8(MethodNames[m])));
+                                          .arg(QString::fromUtf8(ComparisonNames[m])));
         QRegularExpressionMatch found;
         for (const QString& l : lines)
             if (const auto match = line.match(l); match.hasMatch())
@@ -349,7 +354,8 @@ TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
     const QString text = pdfText(path("report.pdf"));
     EXPECT_TRUE(text.contains(QStringLiteral("Сходимость методов"))) << text.toStdString();
     EXPECT_EQ(pdfPages(path("report.pdf")), 1);
-    EXPECT_EQ(pdfPictures(path("report.pdf")), (QStringList{"491 484", "900 560"}));
+    // The chart is drawn as lines and text: the plane stays the one picture.
+    EXPECT_EQ(pdfPictures(path("report.pdf")), QStringList{"491 484"});
 }
 
 // The menu shows the shortcuts of the outputs, and Ctrl+S saves the results.
@@ -408,7 +414,7 @@ TEST_F(WindowOutputs, EveryOutputInAFolderOfCyrillicLettersAndBlanks)
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Фигура, ограниченная графиками функций"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3,33333")));
-    EXPECT_EQ(pdfPictures(pdf), (QStringList{"491 484", "900 560"}));
+    EXPECT_EQ(pdfPictures(pdf), QStringList{"491 484"});
 }
 
 // ------------------------------------------------------------------ failures
