@@ -99,5 +99,17 @@ QByteArray resultsCsv(const ResultsSnapshot& snapshot)
         text += csvLine(header);
         text += csvLine(row);
     }
+    // The last convergence experiment's slopes, with the words of the
+    // window "Сходимость методов".
+    bool slopes = false;
+    for (const auto& slope : s.experimentSlopes)
+        slopes = slopes || slope.has_value();
+    if (slopes) {
+        text += csvLine({QStringLiteral("Опыт сходимости"), QStringLiteral("Наклон ошибки по N"),
+                         QStringLiteral("Словами")});
+        for (int m = 0; m < 3; ++m)
+            if (const auto& slope = s.experimentSlopes[std::size_t(m)])
+                text += csvLine({methodName(m), slopeText(*slope), conv::SlopeWords(*slope)});
+    }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

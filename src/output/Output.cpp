@@ -158,6 +158,12 @@ ResultsSnapshot Output::TakeSnapshot() const
     AddSeriesMeans(r);
     AddAccuracy(r);
     r.chart = convergence_.ReportChart();
+    // The experiment's slopes, whether or not its window is open.
+    const conv::View v = convergence_.View();
+    const conv::Method inRows[] = {conv::MonteCarlo, conv::Matrix, conv::Segments};
+    for (std::size_t m = 0; m < 3; ++m)
+        if (const auto& fit = v.methods[std::size_t(inRows[m])].experimentFit)
+            r.experimentSlopes[m] = fit->slope;
     return r;
 }
 

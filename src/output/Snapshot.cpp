@@ -39,7 +39,6 @@ QString figureTitle(const QString& figureName)
 }
 
 namespace {
-QString withComma(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 std::optional<double> number(const QString& text)
 {
@@ -112,9 +111,9 @@ QString noAreaText(const ResultsSnapshot& s, int method)
     return applies ? QStringLiteral("не измерена") : QStringLiteral("не применяется");
 }
 
-QString exactAreaText(double area) { return withComma(QString::number(area, 'f', 5)); }
+QString exactAreaText(double area) { return exacttext::Decimals(area); }
 
-QString absoluteText(double error) { return withComma(QString::number(error, 'f', 5)); }
+QString absoluteText(double error) { return exacttext::Decimals(error); }
 
 QString percentText(double relativeError, bool forSpreadsheet)
 {
@@ -122,6 +121,16 @@ QString percentText(double relativeError, bool forSpreadsheet)
     QString text = exacttext::Percent(relativeError);
     if (text.endsWith(QStringLiteral(" %")))
         text.chop(2);
+    if (forSpreadsheet)
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+    return text;
+}
+
+QString slopeText(double slope, bool forSpreadsheet)
+{
+    QString text = exacttext::Decimals(std::round(slope * 100) / 100, 2);
+    if (text == QStringLiteral("−0,00"))
+        text = QStringLiteral("0,00");
     if (forSpreadsheet)
         text.replace(QChar(0x2212), QLatin1Char('-'));
     return text;

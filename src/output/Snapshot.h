@@ -67,6 +67,11 @@ struct ResultsSnapshot {
     };
     std::optional<Interval> monteCarlo;
 
+    // The slope of the error against N (of ln error against ln N) that the
+    // last convergence experiment on this figure fitted, per method in the
+    // order of the comparison rows; none where it gave none.
+    std::array<std::optional<double>, 3> experimentSlopes;
+
     // The plane as it shows the figure and its base, and what the
     // convergence chart shows when there is one (the page draws it).
     QImage plane;
@@ -121,6 +126,9 @@ QString noAreaText(const ResultsSnapshot& s, int method);
 QString exactAreaText(double area);
 QString absoluteText(double error);
 QString percentText(double relativeError, bool forSpreadsheet = true);
+// A fitted slope with two decimals, as the window "Сходимость методов"
+// rounds it: "−0,98" ("-0,98" for a spreadsheet).
+QString slopeText(double slope, bool forSpreadsheet = true);
 
 // The Monte Carlo interval's numbers with five decimals, its ends worked
 // out from the centre and half-width as printed.

@@ -2,6 +2,8 @@
 #include "accuracy/ExactTexts.h"
 #include "platform/state/Numbers.h"
 
+#include <cmath>
+
 using namespace exacttext;
 
 namespace {
@@ -38,7 +40,7 @@ void ExactWindow::Show(const ExactSnapshot& s)
     if (s.exactKnown)
         // Five decimals, as the areas and absolute errors below: every error
         // is the difference of the numbers shown, to its last digit.
-        w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + F(s.exactArea, 5));
+        w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + Decimals(s.exactArea));
     else
         w.ExArea.setCaption(s.pending  ? QStringLiteral("Точная площадь вычисляется…")
                             : s.figure ? QStringLiteral("Точную площадь указать нельзя")
@@ -65,15 +67,15 @@ void ExactWindow::ShowMethods(const ExactSnapshot& s)
                                       : u8(exactwindow::NotApplied));
         // Five decimals, as the area beside it: the difference of the two
         // numbers shown, to its last digit.
-        g.setCell(2, row, errors ? QString::number(m.absError, 'f', 5).replace(u'.', u',') : QString());
+        g.setCell(2, row, errors ? Decimals(m.absError) : QString());
         g.setCell(3, row, errors ? Percent(m.relError) : QString());
     }
     const ExactSnapshot::Count& c = s.monteCarlo;
     const bool clamped = c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth;
     g.setCell(4, 1, !c.present ? QString()
                     : !c.given ? QStringLiteral("нет интервала")
-                    : clamped  ? F(c.low, 5) + QStringLiteral(" … ") + F(c.high, 5)
-                               : F(c.centre, 5) + QStringLiteral(" ± ") + F(c.halfWidth, 5));
+                    : clamped  ? Decimals(c.low) + QStringLiteral(" … ") + Decimals(c.high)
+                               : Decimals(c.centre) + QStringLiteral(" ± ") + Decimals(c.halfWidth));
 }
 
 void ExactWindow::ShowInterval(const ExactSnapshot& s)
@@ -99,12 +101,16 @@ void ExactWindow::ShowInterval(const ExactSnapshot& s)
         return;
     }
     // The ends are kept within 0 … Sо: no figure is smaller or larger.
+    // Inside those limits they are the centre ∓ the half-width as shown,
+    // as the CSV and the report give them.
+    const bool clamped = c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth;
+    const auto fifth = [](double v) { return std::round(v * 1e5) / 1e5; };
+    const double low = clamped ? c.low : fifth(c.centre) - fifth(c.halfWidth);
+    const double high = clamped ? c.high : fifth(c.centre) + fifth(c.halfWidth);
     w.ExInterval.setCaption(count + QStringLiteral("95 % интервал Sо·p ± 1,96·Sо·√(p(1−p)/Nо): %1 ± %2, от %3 до "
                                                    "%4%5: %6")
-                                        .arg(F(c.centre, 5), F(c.halfWidth, 5), F(c.low, 5), F(c.high, 5),
-                                             c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth
-                                                 ? QStringLiteral(" (в пределах от 0 до Sо)")
-                                                 : QString(),
+                                        .arg(Decimals(c.centre), Decimals(c.halfWidth), Decimals(low), Decimals(high),
+                                             clamped ? QStringLiteral(" (в пределах от 0 до Sо)") : QString(),
                                              verdict));
 }
 

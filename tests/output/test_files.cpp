@@ -122,6 +122,16 @@ TEST(Csv, LayoutOfTheFile)
     EXPECT_EQ(without.value(5), s.series[0]);
     EXPECT_EQ(without.value(9).value(0), QStringLiteral("Метод"));
     EXPECT_EQ(without.value(10), (QStringList{"Монте-Карло", "3,30000", "", "среднее серии из 5 измерений", "", ""}));
+    // The convergence experiment's slopes close the file, in the window's
+    // rounding and words; a method without a fit has no row.
+    s.experimentSlopes[1] = -0.9814;
+    s.experimentSlopes[2] = -2.0049;
+    const QList<QStringList> withSlopes = csvRows(resultsCsv(s));
+    EXPECT_EQ(withSlopes.mid(withSlopes.size() - 3),
+              (QList<QStringList>{{"Опыт сходимости", "Наклон ошибки по N", "Словами"},
+                                  {"Матрица точек", "-0,98", "ошибка убывает как N в степени −0,98"},
+                                  {"Прямолинейные отрезки", "-2,00", "ошибка убывает как N в степени −2,00"}}));
+    s.experimentSlopes = {};
     // A method that does not measure figures of this kind says so.
     s.applies[2] = false;
     EXPECT_EQ(csvRows(resultsCsv(s)).value(12), (QStringList{"Прямолинейные отрезки", "", "", "не применяется"}));

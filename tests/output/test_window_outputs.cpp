@@ -6,6 +6,7 @@
 #include "ReadBack.h"
 #include "Form.h"
 #include "output/Output.h"
+#include "windows/ExactWindow.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -179,6 +181,19 @@ TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
     EXPECT_EQ(runner.runLine(QStringLiteral("expect cell ExMethods 3 2 ") +
                              quoteText(QString(matrix[5]).replace('-', QChar(0x2212)) + " %")),
               QString());
+    // Its exact area with the digits the error needs, the absolute error the
+    // difference of the two numbers shown; what the area is, and the
+    // methods that do not measure a square, said as the outputs say them.
+    const auto& w = f().exactWindow()->w;
+    EXPECT_EQ(w.ExArea.caption(), QStringLiteral("Точная площадь  S = ") + comparison[0][1]);
+    EXPECT_EQ(errorsFollow(w.ExMethods.cell(1, 2), comparison[0][1], w.ExMethods.cell(2, 2),
+                           w.ExMethods.cell(3, 2).remove(QStringLiteral(" %"))),
+              QString());
+    EXPECT_EQ(w.ExSeriesTitle.caption(),
+              QStringLiteral("Серия измерений (таблица результатов): 5 строк; площадь «Матрица точек» выше — "
+                             "среднее серии из 4 измерений, других методов — одно измерение"));
+    EXPECT_EQ(w.ExMethods.cell(1, 1), QStringLiteral("не применяется"));
+    EXPECT_EQ(w.ExMethods.cell(1, 3), QStringLiteral("не применяется"));
 }
 
 TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
@@ -333,7 +348,27 @@ TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
     ASSERT_EQ(saveWith(path("chart.png"), "click ConvSave"), QString());
     ASSERT_EQ(saveWith(path("chart.svg"), "click ConvSave"), QString());
     ASSERT_EQ(saveWith(path("report.pdf"), "menu NSaveReport"), QString());
+    ASSERT_EQ(saveWith(path("results.csv"), "menu NSaveResults"), QString());
     EXPECT_TRUE(platform().boxes.empty());
+
+    // The experiment's slopes at the end of the CSV: each as the state keeps
+    // it, to two decimals.
+    const QList<QStringList> rows = csvRows(read(path("results.csv")));
+    const qsizetype head = rows.indexOf(QStringList{"Опыт сходимости", "Наклон ошибки по N", "Словами"});
+    ASSERT_GE(head, 0);
+    const struct {
+        const char* name;
+        double slope;
+    } slopes[] = {{"Монте-Карло", f().s.SlopeMonteCarlo},
+                  {"Матрица точек", f().s.SlopeMatrix},
+                  {"Прямолинейные отрезки", f().s.SlopeSegments}};
+    ASSERT_EQ(rows.size(), head + 4);
+    for (int m = 0; m < 3; ++m) {
+        const QStringList& row = rows[head + 1 + m];
+        EXPECT_EQ(row.value(0), QString::fromUtf8(slopes[m].name));
+        EXPECT_NEAR(printedNumber(row.value(1)), slopes[m].slope, 0.005 + 1e-12) << m;
+        EXPECT_TRUE(row.value(2).endsWith(QString(row.value(1)).replace('-', QChar(0x2212)))) << m;
+    }
 
     const QImage png(path("chart.png"));
     ASSERT_EQ(png.size(), QSize(1200, 800));
@@ -350,6 +385,17 @@ TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
     EXPECT_TRUE(svg.contains("</svg>"));
     EXPECT_TRUE(svg.contains(QStringLiteral("Матрица точек: опыт").toUtf8()));
     EXPECT_TRUE(svg.contains(QStringLiteral("Относительная ошибка").toUtf8()));
+    // Its title: "Сходимость методов" and the date of the saving above the
+    // figure with S*; the drawing writes a text in runs, read here without
+    // their blanks.
+    QString texts;
+    static const QRegularExpression run(QStringLiteral("<text [^>]*>([^<]*)</text>"));
+    for (auto it = run.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+        texts += it.next().captured(1).remove(QLatin1Char(' '));
+    const QString today = QLocale(QLocale::Russian).toString(QDate::currentDate(), QStringLiteral("dMMMMyyyy"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Сходимостьметодов,") + today + QStringLiteral("г.,")))
+        << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("S*=3,33333")));
 
     const QString text = pdfText(path("report.pdf"));
     EXPECT_TRUE(text.contains(QStringLiteral("Сходимость методов"))) << text.toStdString();
