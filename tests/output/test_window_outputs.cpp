@@ -335,6 +335,44 @@ TEST_F(WindowOutputs, ReportPrintAndPictureOfTheSquare)
     EXPECT_GT(base, 9000);
 }
 
+// A circle of size 3 (300 pixels across about the plane centre (914, 278))
+// whose base slid 300 pixels down, to window rows 428 to 727, past the
+// plane's foot (the plane is window columns 669 to 1159 and rows 36 to 519):
+// the picture and the report's plane show the drawing from the plane's top
+// down to the base's foot, 692 rows, with the whole base disc in it.
+TEST_F(WindowOutputs, ThePictureTakesInTheBaseBelowThePlane)
+{
+    const char* const lines[] = {"tick Timer1 3", "click Image12", "settext LabeledEdit1 \"3\"", "click Label19",
+                                 "tick Timer5 43", "expect bounds Shape5 764 428 300 300", "click Label51"};
+    play(lines);
+    ASSERT_EQ(saveWith(path("circle.png"), "menu NSavePicture"), QString());
+    ASSERT_EQ(saveWith(path("circle.pdf"), "menu NSaveReport"), QString());
+    const QImage png(path("circle.png"));
+    EXPECT_EQ(png.width(), 491);
+    EXPECT_NEAR(png.height(), 692, 2);
+    // The base disc's column through its centre (picture column 245): its
+    // base colour reaches down to the disc's foot, row 727 − 36 = 691, and
+    // the rows below the plane hold the disc's lower half whole.
+    int lowest = -1, belowPlane = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QColor c = png.pixelColor(x, y);
+            const bool base = c == QColor(210, 255, 255);
+            if (base && x == 245)
+                lowest = y;
+            belowPlane += base && y > 519 - 36;
+        }
+    EXPECT_NEAR(lowest, 691, 2);
+    // The disc below row 520: radius 150 about row 578, a segment of
+    // 150² · (acos(h / 150) − h / 150 · √(1 − h² / 150²)) pixels with
+    // h = 520 − 578 = −58, less the grid points the count marked.
+    const double h = -58.0 / 150;
+    const double segment = 150.0 * 150 * (std::acos(h) - h * std::sqrt(1 - h * h));
+    EXPECT_GT(belowPlane, 0.9 * segment);
+    EXPECT_LT(belowPlane, 1.01 * segment);
+    EXPECT_EQ(pdfPictures(path("circle.pdf")), QStringList{QStringLiteral("491 %1").arg(png.height())});
+}
+
 // The convergence chart: saved as a PNG picture and as an SVG drawing, and
 // taken into the report once its window has been opened.
 TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
