@@ -115,27 +115,33 @@ void addPowerLine(QLineSeries& series, double c, double exponent, double from, d
     }
 }
 
-// The title's lines, each as wide as the chart allows, broken at blanks: a
-// long figure text wraps and keeps its end (the exact area S*). Rich text,
-// so that the chart keeps the line breaks.
+// The title's lines, each as wide as the chart allows: every clause (up to
+// a "; ") on a line of its own, broken at blanks where it is longer, so
+// that a long figure text wraps and the exact area "S* = …" keeps a line of
+// its own. Rich text, so that the chart keeps the line breaks.
 QString wrappedTitle(const QString& heading, const QString& text, const QFont& font, double width)
 {
     const QFontMetricsF metrics(font);
     QStringList lines;
     if (!heading.isEmpty())
         lines << heading;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
+    QStringList clauses = text.split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < clauses.size(); ++i)
+        clauses[i] += QLatin1Char(';');
+    for (const QString& clause : clauses) {
+        QString line;
+        for (const QString& word : clause.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
         }
+        if (!line.isEmpty())
+            lines << line;
     }
-    if (!line.isEmpty())
-        lines << line;
     for (QString& l : lines)
         l = l.toHtmlEscaped();
     return lines.join(QStringLiteral("<br>"));
@@ -153,8 +159,10 @@ void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 
 } // namespace
 
-QString PupilSeriesName(Method m) { return MethodName(m) + QStringLiteral(": измерения ученика"); }
-QString ExperimentSeriesName(Method m) { return MethodName(m) + QStringLiteral(": опыт"); }
+// Short, so that the legend keeps them whole beside the plot on the
+// report's page too.
+QString PupilSeriesName(Method m) { return MethodName(m) + QStringLiteral(" — ученик"); }
+QString ExperimentSeriesName(Method m) { return MethodName(m) + QStringLiteral(" — опыт"); }
 
 QChart* BuildChart(const View& view, const ChartLayout& layout)
 {
@@ -166,7 +174,7 @@ QChart* BuildChart(const View& view, const ChartLayout& layout)
     chart->setTitle(wrappedTitle(layout.heading, view.figure, titleFont, layout.width - 60));
     chart->setTitleFont(titleFont);
     chart->setBackgroundRoundness(0);
-    chart->legend()->setAlignment(layout.legendBelow ? Qt::AlignBottom : Qt::AlignRight);
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(chartFont(12));
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
@@ -180,8 +188,8 @@ QChart* BuildChart(const View& view, const ChartLayout& layout)
                     ys.add(s.error);
                     all.push_back(s);
                 }
-    QLogValueAxis* x = logAxis(QStringLiteral("Число точек N (для прямолинейных отрезков — число отрезков)"), xs, 10, 1e5);
-    QLogValueAxis* y = logAxis(QStringLiteral("Относительная ошибка |S − S*| / S*"), ys, 1e-4, 1);
+    QLogValueAxis* x = logAxis(QStringLiteral("Число точек N (у отрезков — число отрезков)"), xs, 10, 1e5);
+    QLogValueAxis* y = logAxis(QStringLiteral("Ошибка |S − S*| / S*"), ys, 1e-4, 1);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     const Box box = boxOf(*x, *y);

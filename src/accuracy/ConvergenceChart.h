@@ -27,18 +27,17 @@ QString ExperimentSeriesName(Method m);
 inline constexpr const char* HalfPowerName = "∝ N в степени −1/2";
 inline constexpr const char* FirstPowerName = "∝ N в степени −1";
 
-// How a chart is laid out: the width its title is wrapped to, a first line
-// of the title above the figure (the saved picture's "Сходимость методов"
-// and its date), and the legend below the plot instead of beside it.
+// How a chart is laid out: the width its title is wrapped to, and a first
+// line of the title above the figure (the saved picture's "Сходимость
+// методов" and its date).
 struct ChartLayout {
     double width = 880;
     QString heading;
-    bool legendBelow = false;
 };
 
 // A new chart of the view (the caller owns it). Its title is the view's
-// figure, wrapped at blanks to the width, so that no part of it (the exact
-// area S*) is cut off.
+// figure, a line for each clause and wrapped at blanks to the width, so
+// that no part of it (the exact area S*) is cut off.
 QChart* BuildChart(const View& view, const ChartLayout& layout = {});
 
 // The chart laid out at `size` and painted into `target` of the painter

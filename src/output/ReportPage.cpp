@@ -272,9 +272,7 @@ void drawChart(QPainter& p, const QRectF& target, const conv::View& view)
 {
     const double pixel = target.width() / ChartPixels;
     const QSize size(ChartPixels, int(std::floor(target.height() / pixel)));
-    conv::ChartLayout layout;
-    layout.legendBelow = true;
-    conv::PaintChart(p, QRectF(target.topLeft(), QSizeF(size) * pixel), view, size, layout);
+    conv::PaintChart(p, QRectF(target.topLeft(), QSizeF(size) * pixel), view, size);
 }
 
 // Each method's slope in words, as the window "Сходимость методов" gives

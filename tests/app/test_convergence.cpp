@@ -532,13 +532,13 @@ TEST(ConvergenceChart, TheSvgDrawingIsClippedToThePlot)
 
     // The title: the whole figure text in lines no wider than the chart's
     // room, the last of them with S*.
-    std::unique_ptr<QChart> chart(conv::BuildChart(v, conv::ChartLayout{double(size.width()), QString(), false}));
+    std::unique_ptr<QChart> chart(conv::BuildChart(v, conv::ChartLayout{double(size.width()), QString()}));
     const QStringList lines = chart->title().split(QStringLiteral("<br>"));
     EXPECT_GE(lines.size(), 2);
     const QFontMetricsF metrics(chart->titleFont());
     for (const QString& l : lines)
         EXPECT_LE(metrics.horizontalAdvance(l), size.width() - 60) << l.toStdString();
     EXPECT_EQ(lines.join(QLatin1Char(' ')), v.figure);
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("S* = 3,33333")));
+    EXPECT_EQ(lines.last(), QStringLiteral("точная площадь S* = 3,33333"));
     EXPECT_TRUE(svg.contains(QStringLiteral("S* = 3,33333")));
 }

@@ -148,11 +148,20 @@ TEST(Report, TheChartIsDrawnAsTextAndLinesBelowTheSeries)
     const auto slopes = find(QStringLiteral("Монте-Карло:"), true);
     ASSERT_TRUE(body && heading && lastRow && slopes);
     const double perPoint = body->height() / (32 / 254.0 * 72);
+    // The words of the error axis's title run up the page, in the column
+    // of its first word: their boxes' width is their height. A text cut
+    // short ("…") would be a legend or a title that did not fit.
+    const auto upward = find(QStringLiteral("Ошибка"));
+    ASSERT_TRUE(upward);
+    EXPECT_GT(upward->height(), upward->right - upward->left);
     int chartWords = 0;
     for (const PdfWord& w : words)
         if (w.top > heading->bottom && w.bottom < slopes->top) {
             ++chartWords;
-            EXPECT_GE(w.height() / perPoint, 8.0) << w.text.toStdString();
+            const bool upright = std::fabs(w.left - upward->left) < 0.01 && std::fabs(w.right - upward->right) < 0.01;
+            EXPECT_GE((upright ? w.right - w.left : w.height()) / perPoint, 8.0) << w.text.toStdString();
+            EXPECT_FALSE(w.text.contains(QStringLiteral("...")) || w.text.contains(QChar(0x2026)))
+                << w.text.toStdString();
         }
     EXPECT_GT(chartWords, 15);
     // The heading right below the series: no more than 10 mm between.

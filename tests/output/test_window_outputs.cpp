@@ -421,8 +421,8 @@ TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
     const QByteArray svg = read(path("chart.svg"));
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("</svg>"));
-    EXPECT_TRUE(svg.contains(QStringLiteral("Матрица точек: опыт").toUtf8()));
-    EXPECT_TRUE(svg.contains(QStringLiteral("Относительная ошибка").toUtf8()));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Матрица точек — опыт").toUtf8()));
+    EXPECT_TRUE(svg.contains(QStringLiteral("S − S*| / S*").toUtf8()));
     // Its title: "Сходимость методов" and the date of the saving above the
     // figure with S*; the drawing writes a text in runs, read here without
     // their blanks.
