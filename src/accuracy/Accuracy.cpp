@@ -164,11 +164,9 @@ double Accuracy::AreaOf(Method m) const
 // (the land plot's lattice has no row).
 double Accuracy::ShownArea(Method m) const
 {
-    QString cell = w.StringGrid1.cell(1, int(m) + 1);
-    if (const qsizetype pm = cell.indexOf(QChar(0x00b1)); pm >= 0)
-        cell.truncate(pm);
+    const auto cell = Results::splitComparisonCell(w.StringGrid1.cell(1, int(m) + 1));
     double shown = 0;
-    return TryStrToFloat(cell, shown) ? shown : AreaOf(m);
+    return cell && TryStrToFloat(cell->area, shown) ? shown : AreaOf(m);
 }
 
 bool Accuracy::Measured(Method m) const { return exact_.present && Flagged(m) && !earlier_[m].active; }
@@ -211,14 +209,15 @@ ExactSnapshot Accuracy::TakeSnapshot() const
     n.note = exact_.note;
     n.pending = exact_.pending;
     const bool comparable = exact_.known && exact_.area > 0;
-    const char* const names[] = {"Монте-Карло", "Матрица точек", "Сумма отрезков"};
     for (Method m : {MonteCarlo, Matrix, Segments}) {
         ExactSnapshot::Method& r = n.methods[m];
-        r.name = QString::fromUtf8(names[m]);
+        r.name = Results::methodName(Results::Method(int(m) + 1));
         r.measured = Measured(m);
+        r.applies = m == Matrix || key_.figure == FigureClass::Curves;
         if (!r.measured)
             continue;
         r.area = ShownArea(m);
+        r.seriesOf = SeriesRows() > 0 ? Results::seriesMeanOf(f, Results::Method(int(m) + 1)) : 0;
         if (comparable) {
             r.absError = std::fabs(r.area - exact_.area);
             r.relError = relativeError(r.area, exact_.area);

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <cmath>
 
 using namespace accuracy;
@@ -16,10 +17,8 @@ using accuracy::convergence::Sample;
 
 namespace {
 
-// The size of the chart in a saved file, and on the report's page (smaller,
-// so that its texts keep a size to read at the page's width).
+// The size of the chart in a saved file.
 constexpr QSize SavedChart(1200, 800);
-constexpr QSize ReportedChart(900, 560);
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
@@ -157,15 +156,17 @@ conv::View Convergence::View() const
     return v;
 }
 
-QImage Convergence::ReportChart() const
+std::optional<conv::View> Convergence::ReportChart() const
 {
     if (!window_)
-        return {};
-    const conv::View v = View();
+        return std::nullopt;
+    conv::View v = View();
     bool any = false;
     for (const conv::MethodView& m : v.methods)
         any = any || !m.pupil.empty() || !m.experiment.empty();
-    return any ? conv::ChartPicture(v, ReportedChart) : QImage();
+    if (!any)
+        return std::nullopt;
+    return v;
 }
 
 // ---------------------------------------------------------------- the experiment
@@ -269,6 +270,12 @@ void Convergence::ConvRunClick()
 
 // ---------------------------------------------------------------- saving
 
+QString SavedChartHeading(const QDateTime& when)
+{
+    return QStringLiteral("Сходимость методов, ") +
+           QLocale(QLocale::Russian).toString(when, QStringLiteral("d MMMM yyyy 'г.,' HH:mm"));
+}
+
 void Convergence::ConvSaveClick()
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -281,13 +288,16 @@ void Convergence::ConvSaveClick()
     if (!path)
         return;
     const conv::View v = View();
+    // A picture on its own says what it shows and when.
+    conv::ChartLayout layout;
+    layout.heading = SavedChartHeading(now);
     QByteArray bytes;
     if (QFileInfo(*path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        bytes = conv::ChartSvg(v, SavedChart);
+        bytes = conv::ChartSvg(v, SavedChart, layout);
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        conv::ChartPicture(v, SavedChart).save(&buffer, "PNG");
+        conv::ChartPicture(v, SavedChart, layout).save(&buffer, "PNG");
     }
     const QString reason = saveWhole(*path, bytes);
     if (!reason.isEmpty())

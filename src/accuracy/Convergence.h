@@ -16,6 +16,7 @@
 #include "ConvergenceView.h"
 #include "Displays.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <array>
 #include <cstdint>
@@ -52,8 +53,8 @@ public:
     // What the window shows, from the state as it stands.
     conv::View View() const;
     // The chart for the teacher's report: once the window has been opened
-    // and while there is something to chart; null otherwise.
-    QImage ReportChart() const;
+    // and while there is something to chart; none otherwise.
+    std::optional<conv::View> ReportChart() const;
 
     ConvergenceDisplay* window() const { return window_.get(); }
     // Builds the window when its command first opens it.
@@ -96,6 +97,10 @@ private:
 };
 
 // Texts of the experiment.
+// The first line of a saved chart's title: "Сходимость методов, 17 декабря
+// 2026 г., 14:30".
+QString SavedChartHeading(const QDateTime& when);
+
 namespace convtext {
 inline constexpr const char* Done = "Опыт закончен";
 inline constexpr const char* Stopped = "Опыт остановлен";

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QChart>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -79,15 +80,71 @@ void addPoints(QXYSeries& series, const std::vector<Sample>& samples)
             series.append(s.n, s.error);
 }
 
+// What the axes show.
+struct Box {
+    double left, right, bottom, top;
+};
+
+Box boxOf(const QLogValueAxis& x, const QLogValueAxis& y) { return {x.min(), x.max(), y.min(), y.max()}; }
+
 // A line C · N^exponent (or a fit) over [from, to], drawn as a run of points
-// so that it stays straight on the logarithmic axes whatever they span.
-void addPowerLine(QLineSeries& series, double c, double exponent, double from, double to)
+// so that it stays straight on the logarithmic axes whatever they span; the
+// part outside the axes' box is left off (the whole line where it misses
+// the box).
+void addPowerLine(QLineSeries& series, double c, double exponent, double from, double to, const Box& box)
 {
+    if (!(c > 0))
+        return;
+    from = std::max(from, box.left);
+    to = std::min(to, box.right);
+    // Where C · N^exponent crosses the box's bottom and top.
+    if (exponent != 0) {
+        const double atBottom = std::pow(box.bottom / c, 1 / exponent);
+        const double atTop = std::pow(box.top / c, 1 / exponent);
+        from = std::max(from, std::min(atBottom, atTop));
+        to = std::min(to, std::max(atBottom, atTop));
+    } else if (c < box.bottom || c > box.top) {
+        return;
+    }
+    if (!(from < to))
+        return;
     constexpr int Steps = 16;
     for (int i = 0; i <= Steps; ++i) {
-        const double n = from * std::pow(to / from, double(i) / Steps);
-        series.append(n, c * std::pow(n, exponent));
+        const double n = i == Steps ? to : from * std::pow(to / from, double(i) / Steps);
+        series.append(n, std::clamp(c * std::pow(n, exponent), box.bottom, box.top));
     }
+}
+
+// The title's lines, each as wide as the chart allows: every clause (up to
+// a "; ") on a line of its own, broken at blanks where it is longer, so
+// that a long figure text wraps and the exact area "S* = …" keeps a line of
+// its own. Rich text, so that the chart keeps the line breaks.
+QString wrappedTitle(const QString& heading, const QString& text, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    if (!heading.isEmpty())
+        lines << heading;
+    QStringList clauses = text.split(QStringLiteral("; "), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < clauses.size(); ++i)
+        clauses[i] += QLatin1Char(';');
+    for (const QString& clause : clauses) {
+        QString line;
+        for (const QString& word : clause.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty())
+            lines << line;
+    }
+    for (QString& l : lines)
+        l = l.toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
 }
 
 void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y, bool inLegend)
@@ -102,16 +159,20 @@ void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 
 } // namespace
 
-QString PupilSeriesName(Method m) { return MethodName(m) + QStringLiteral(": измерения ученика"); }
-QString ExperimentSeriesName(Method m) { return MethodName(m) + QStringLiteral(": опыт"); }
+// Short, so that the legend keeps them whole beside the plot on the
+// report's page too.
+QString PupilSeriesName(Method m) { return MethodName(m) + QStringLiteral(" — ученик"); }
+QString ExperimentSeriesName(Method m) { return MethodName(m) + QStringLiteral(" — опыт"); }
 
-QChart* BuildChart(const View& view)
+QChart* BuildChart(const View& view, const ChartLayout& layout)
 {
     auto* chart = new QChart;
     chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     chart->setLocalizeNumbers(true);
-    chart->setTitle(view.figure);
-    chart->setTitleFont(chartFont(14, true));
+    const QFont titleFont = chartFont(14, true);
+    // The chart's margins and the title's own take about 50 pixels.
+    chart->setTitle(wrappedTitle(layout.heading, view.figure, titleFont, layout.width - 60));
+    chart->setTitleFont(titleFont);
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setFont(chartFont(12));
@@ -127,10 +188,11 @@ QChart* BuildChart(const View& view)
                     ys.add(s.error);
                     all.push_back(s);
                 }
-    QLogValueAxis* x = logAxis(QStringLiteral("Число точек N (для суммы отрезков — число отрезков)"), xs, 10, 1e5);
-    QLogValueAxis* y = logAxis(QStringLiteral("Относительная ошибка |S − S*| / S*"), ys, 1e-4, 1);
+    QLogValueAxis* x = logAxis(QStringLiteral("Число точек N (у отрезков — число отрезков)"), xs, 10, 1e5);
+    QLogValueAxis* y = logAxis(QStringLiteral("Ошибка |S − S*| / S*"), ys, 1e-4, 1);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    const Box box = boxOf(*x, *y);
 
     for (int i = 0; i < MethodCount; ++i) {
         const Method method = Method(i);
@@ -156,7 +218,7 @@ QChart* BuildChart(const View& view)
                 auto* fit = new QLineSeries;
                 fit->setName(ExperimentSeriesName(method) + QStringLiteral(", прямая"));
                 fit->setPen(QPen(colour, 1.5));
-                addPowerLine(*fit, std::exp(m.experimentFit->intercept), m.experimentFit->slope, from, to);
+                addPowerLine(*fit, std::exp(m.experimentFit->intercept), m.experimentFit->slope, from, to, box);
                 attach(*chart, fit, x, y, false);
             }
             auto* experiment = new QScatterSeries;
@@ -182,9 +244,18 @@ QChart* BuildChart(const View& view)
                 continue;
             auto* line = new QLineSeries;
             line->setName(QString::fromUtf8(r.name));
-            QPen pen(QColor(90, 90, 90), 1.2, r.exponent == -0.5 ? Qt::DashLine : Qt::DashDotLine);
+            // Told apart by their pattern, on paper without colour too:
+            // long dashes for N^−1/2, round dots for N^−1.
+            QPen pen(QColor(90, 90, 90), 1.5, r.exponent == -0.5 ? Qt::DashLine : Qt::DotLine);
+            if (r.exponent == -0.5) {
+                pen.setDashPattern({8, 4});
+            } else {
+                pen.setWidthF(2.5);
+                pen.setCapStyle(Qt::RoundCap);
+                pen.setDashPattern({0.01, 2});
+            }
             line->setPen(pen);
-            addPowerLine(*line, *c, r.exponent, xs.low, xs.high);
+            addPowerLine(*line, *c, r.exponent, xs.low, xs.high, box);
             attach(*chart, line, x, y, true);
         }
     }
@@ -193,33 +264,49 @@ QChart* BuildChart(const View& view)
 
 namespace {
 
-// Lays the chart out at `size` in a scene of its own and paints it.
-void paintChart(const View& view, QSize size, QPainter& painter)
-{
+// The chart laid out at `size` in a scene of its own.
+struct LaidOut {
     QGraphicsScene scene;
-    QChart* chart = BuildChart(view);
-    scene.addItem(chart);  // the scene owns it now
-    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
-    if (QGraphicsLayout* layout = chart->layout())
-        layout->activate();
-    scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), scene.sceneRect());
-}
+    QChart* chart;
+    LaidOut(const View& view, QSize size, ChartLayout layout)
+    {
+        layout.width = size.width();
+        chart = BuildChart(view, layout);
+        scene.addItem(chart);  // the scene owns it now
+        chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+        if (QGraphicsLayout* l = chart->layout())
+            l->activate();
+        scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+};
 
 } // namespace
 
-QImage ChartPicture(const View& view, QSize size)
+void PaintChart(QPainter& painter, const QRectF& target, const View& view, QSize size, const ChartLayout& layout)
+{
+    LaidOut chart(view, size, layout);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    chart.scene.render(&painter, target, chart.scene.sceneRect());
+    painter.restore();
+}
+
+QRectF ChartPlotArea(const View& view, QSize size, const ChartLayout& layout)
+{
+    return LaidOut(view, size, layout).chart->plotArea();
+}
+
+QImage ChartPicture(const View& view, QSize size, const ChartLayout& layout)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintChart(view, size, painter);
+    PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), view, size, layout);
     painter.end();
     return image;
 }
 
-QByteArray ChartSvg(const View& view, QSize size)
+QByteArray ChartSvg(const View& view, QSize size, const ChartLayout& layout)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -231,7 +318,7 @@ QByteArray ChartSvg(const View& view, QSize size)
     svg.setTitle(QStringLiteral("Сходимость методов"));
     svg.setDescription(view.figure);
     QPainter painter(&svg);
-    paintChart(view, size, painter);
+    PaintChart(painter, QRectF(QPointF(0, 0), QSizeF(size)), view, size, layout);
     painter.end();
     return bytes;
 }

@@ -3,9 +3,11 @@
 // the saved file and the report: x the number of points N, y the relative
 // error, both logarithmic; per method the pupil's measurements as filled
 // marks and the experiment's as hollow ones with its fitted line, in the
-// colours of the methods' commands in the main window; dashed reference
-// lines N^−1/2 and N^−1 through the middle of the data; a legend and axis
-// titles in Russian.
+// colours of the methods' commands in the main window; reference lines
+// "N в степени −1/2" (dashes) and "N в степени −1" (dots) through the middle
+// of the data; a legend and axis titles in Russian. Every line is cut to the
+// plot's axes before it is drawn, so that a drawing without clipping (the
+// SVG file) shows what the screen shows.
 #include "ConvergenceView.h"
 
 #include <QByteArray>
@@ -14,6 +16,7 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QPainter;
 QT_END_NAMESPACE
 
 namespace conv {
@@ -21,15 +24,32 @@ namespace conv {
 // Names of the chart's series, for the legend and for finding them.
 QString PupilSeriesName(Method m);
 QString ExperimentSeriesName(Method m);
-inline constexpr const char* HalfPowerName = "∝ N^−1/2";
-inline constexpr const char* FirstPowerName = "∝ N^−1";
+inline constexpr const char* HalfPowerName = "∝ N в степени −1/2";
+inline constexpr const char* FirstPowerName = "∝ N в степени −1";
 
-// A new chart of the view (the caller owns it).
-QChart* BuildChart(const View& view);
+// How a chart is laid out: the width its title is wrapped to, and a first
+// line of the title above the figure (the saved picture's "Сходимость
+// методов" and its date).
+struct ChartLayout {
+    double width = 880;
+    QString heading;
+};
+
+// A new chart of the view (the caller owns it). Its title is the view's
+// figure, a line for each clause and wrapped at blanks to the width, so
+// that no part of it (the exact area S*) is cut off.
+QChart* BuildChart(const View& view, const ChartLayout& layout = {});
+
+// The chart laid out at `size` and painted into `target` of the painter
+// (a PDF page takes it as lines and text).
+void PaintChart(QPainter& painter, const QRectF& target, const View& view, QSize size,
+                const ChartLayout& layout = {});
+// The plot area of the chart laid out at `size`.
+QRectF ChartPlotArea(const View& view, QSize size, const ChartLayout& layout = {});
 
 // The chart drawn off the screen at the given size: as a picture, and as
 // an SVG drawing.
-QImage ChartPicture(const View& view, QSize size);
-QByteArray ChartSvg(const View& view, QSize size);
+QImage ChartPicture(const View& view, QSize size, const ChartLayout& layout = {});
+QByteArray ChartSvg(const View& view, QSize size, const ChartLayout& layout = {});
 
 } // namespace conv

@@ -1,5 +1,7 @@
 #include "ConvergenceView.h"
 
+#include "platform/Results.h"
+
 #include <cmath>
 
 namespace conv {
@@ -7,11 +9,11 @@ namespace conv {
 QString MethodName(Method m)
 {
     switch (m) {
-    case Matrix: return QStringLiteral("Матрица точек");
-    case MonteCarlo: return QStringLiteral("Монте-Карло");
+    case Matrix: return Results::methodName(Results::Method::Matrix);
+    case MonteCarlo: return Results::methodName(Results::Method::MonteCarlo);
     case Segments: break;
     }
-    return QStringLiteral("Сумма отрезков");
+    return Results::methodName(Results::Method::Segments);
 }
 
 QString SlopeWords(double slope)

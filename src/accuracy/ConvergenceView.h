@@ -18,7 +18,7 @@ namespace conv {
 enum Method { Matrix, MonteCarlo, Segments };
 inline constexpr int MethodCount = 3;
 
-// "Матрица точек", "Монте-Карло", "Сумма отрезков".
+// "Матрица точек", "Монте-Карло", "Прямолинейные отрезки": the comparison grid's names.
 QString MethodName(Method m);
 
 struct MethodView {

@@ -22,14 +22,20 @@ struct ExactSnapshot {
     struct Method {
         QString name;
         bool measured = false;  // the method has an area for this figure
+        // The method measures figures of this kind (Monte Carlo and the
+        // segments measure only the region between graphs).
+        bool applies = true;
         double area = 0;        // as its row of the comparison grid shows it
+        // How many measurements of the series that area is the mean of; 0
+        // for one measurement.
+        int seriesOf = 0;
         // With an exact area above 0: |area − exact| and (area − exact) /
         // exact, signed.
         double absError = 0;
         double relError = 0;
         bool operator==(const Method&) const = default;
     };
-    // Монте-Карло, Матрица точек, Сумма отрезков.
+    // Монте-Карло, Матрица точек, Прямолинейные отрезки.
     std::array<Method, 3> methods;
 
     // The last Monte Carlo count of this figure: Nф of Nо points in a base

@@ -30,6 +30,13 @@ QString Significant(double v, int digits)
     return withMinus(text);
 }
 
+QString Decimals(double v, int decimals)
+{
+    QString text = QString::number(v, 'f', decimals);
+    text.replace(u'.', DecimalSeparator);
+    return withMinus(text);
+}
+
 QString Grouped(std::int64_t v)
 {
     QString digits = QString::number(std::llabs(v));

@@ -12,6 +12,10 @@ namespace exacttext {
 // 12.566370614 gives "12,5664", 7.9524 gives "7,9524", 16 gives "16",
 // −0.824132 gives "−0,824132".
 QString Significant(double v, int digits = 6);
+// v with exactly `decimals` decimals: Decimals(28.2743338823, 5) gives
+// "28,27434", the form of the exact area, its absolute errors and the Monte
+// Carlo interval wherever an error is worked out from them.
+QString Decimals(double v, int decimals = 5);
 // Whole numbers in groups of three digits: 32988 gives "32 988".
 QString Grouped(std::int64_t v);
 // A pixel count that may end in a half (an area by the shoelace formula):

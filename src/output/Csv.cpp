@@ -67,10 +67,10 @@ QByteArray resultsCsv(const ResultsSnapshot& snapshot)
         for (int m = 0; m < 3; ++m) {
             const std::optional<ShownArea> a = shownArea(s, m);
             if (!a) {
-                text += csvLine({QString::fromUtf8(MethodNames[m])});
+                text += csvLine({methodName(m), QString(), QString(), noAreaText(s, m)});
                 continue;
             }
-            text += csvLine({QString::fromUtf8(MethodNames[m]), a->area, a->deviation, areaKind(s, m),
+            text += csvLine({methodName(m), a->area, a->deviation, areaKind(s, m),
                              optionalText(absoluteError(s, a->area), absoluteText),
                              optionalText(relativeError(s, a->area), percentCell)});
         }
@@ -98,6 +98,18 @@ QByteArray resultsCsv(const ResultsSnapshot& snapshot)
         }
         text += csvLine(header);
         text += csvLine(row);
+    }
+    // The last convergence experiment's slopes, with the words of the
+    // window "Сходимость методов".
+    bool slopes = false;
+    for (const auto& slope : s.experimentSlopes)
+        slopes = slopes || slope.has_value();
+    if (slopes) {
+        text += csvLine({QStringLiteral("Опыт сходимости"), QStringLiteral("Наклон ошибки по N"),
+                         QStringLiteral("Словами")});
+        for (int m = 0; m < 3; ++m)
+            if (const auto& slope = s.experimentSlopes[std::size_t(m)])
+                text += csvLine({methodName(m), slopeText(*slope), conv::SlopeWords(*slope)});
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

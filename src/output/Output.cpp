@@ -3,6 +3,7 @@
 #include "accuracy/Convergence.h"
 #include "Csv.h"
 #include "ReportPage.h"
+#include "curves/Region.h"
 #include "platform/Results.h"
 #include "platform/SaveFile.h"
 #include "platform/state/FigureKind.h"
@@ -112,9 +113,42 @@ ResultsSnapshot Output::ReadResults() const
 
 QImage Output::PlanePicture() const
 {
-    // The drawing as the counts see it: the plane with everything painted
-    // on it, without the windows and labels that may lie above it.
-    return f.surface.display().copy(w.Image6.windowRect()).convertToFormat(QImage::Format_RGB32);
+    // The drawing as the counts read it: the plane with everything painted
+    // on it, without the windows and labels that may lie above it, widened
+    // to every pixel of the figure and its base wherever they lie (a base
+    // slid below the plane reaches past the plane's edge).
+    const QImage drawing = f.surface.display().convertToFormat(QImage::Format_RGB32);
+    QRect area = w.Image6.windowRect() | FigureAndBase(drawing);
+    return drawing.copy(area & drawing.rect());
+}
+
+QRect Output::FigureAndBase(const QImage& drawing) const
+{
+    // The colours the counts take for figure and base, before and after
+    // they marked them.
+    QList<QRgb> colours;
+    for (Color c : {colors::Base, colors::BaseHit, colors::FigureHit})
+        colours << qRgb(redOf(c), greenOf(c), blueOf(c));
+    if (const std::optional<Color> c = figureColor(s.FigureName))
+        colours << qRgb(redOf(*c), greenOf(*c), blueOf(*c));
+    // The figure between graphs is counted inside its base rectangle only.
+    QRect within = drawing.rect();
+    if (isKind(s.FigureName, kind::Curves))
+        within &= curves::BaseRectangle(s);
+    int left = within.right() + 1, right = within.left() - 1, top = within.bottom() + 1, bottom = within.top() - 1;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (colours.contains(line[x] | 0xff000000u)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (left > right)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 ResultsSnapshot Output::TakeSnapshot() const
@@ -124,6 +158,12 @@ ResultsSnapshot Output::TakeSnapshot() const
     AddSeriesMeans(r);
     AddAccuracy(r);
     r.chart = convergence_.ReportChart();
+    // The experiment's slopes, whether or not its window is open.
+    const conv::View v = convergence_.View();
+    const conv::Method inRows[] = {conv::MonteCarlo, conv::Matrix, conv::Segments};
+    for (std::size_t m = 0; m < 3; ++m)
+        if (const auto& fit = v.methods[std::size_t(inRows[m])].experimentFit)
+            r.experimentSlopes[m] = fit->slope;
     return r;
 }
 
@@ -132,6 +172,9 @@ void Output::AddAccuracy(ResultsSnapshot& r) const
     const ExactSnapshot& a = accuracy_.snapshot();
     if (a.figure && a.exactKnown)
         r.exactArea = a.exactArea;
+    if (a.figure)
+        for (std::size_t m = 0; m < 3; ++m)
+            r.applies[m] = a.methods[m].applies;
     if (a.figure && a.monteCarlo.present) {
         const ExactSnapshot::Count& c = a.monteCarlo;
         r.monteCarlo = ResultsSnapshot::Interval{c.figurePoints, c.basePoints, c.baseArea,
@@ -141,26 +184,8 @@ void Output::AddAccuracy(ResultsSnapshot& r) const
 
 void Output::AddSeriesMeans(ResultsSnapshot& r) const
 {
-    // The measurements of the series still counted (a zeroed row has its
-    // cells emptied), and their mean as the window computes it.
-    int n = 0;
-    double sum = 0;
-    for (int row = 1; row < r.series.size(); ++row)
-        if (!r.series[row].value(5).isEmpty() && row <= DoubleArray20k::Capacity) {
-            sum += s.MeasureArea[row];
-            ++n;
-        }
-    if (n < 2)
-        return;
-    // The grid shows the mean for the method the series measures, once a
-    // zeroing has written it there.
-    const std::optional<Results::Method> method = Results::methodNamed(w.Panel4.caption());
-    if (!method)
-        return;
-    const int m = int(*method) - 1;
-    const std::optional<ShownArea> shown = shownArea(r, m);
-    if (shown && shown->area == F(sum / n, 5))
-        r.seriesOf[m] = n;
+    for (int m = 0; m < 3; ++m)
+        r.seriesOf[std::size_t(m)] = Results::seriesMeanOf(f, Results::Method(m + 1));
 }
 
 // ---------------------------------------------------------------- saving

@@ -22,7 +22,8 @@ public:
     // with the methods' relative errors and the convergence chart where the
     // accuracy part has them.
     ResultsSnapshot TakeSnapshot() const;
-    // The plane with the figure and its base, as the window shows them.
+    // The plane with the figure and its base, as the window shows them,
+    // and as much of the drawing beside it as holds the figure and its base.
     QImage PlanePicture() const;
 
     void NSaveResultsClick();
@@ -42,6 +43,9 @@ private:
     // The figure, its parameters, the series, the comparison and the mean.
     ResultsSnapshot ReadResults() const;
     QList<std::pair<QString, QString>> FigureParameters() const;
+    // The smallest rectangle of the drawing that holds every pixel of the
+    // figure and its base colours; empty where there is none.
+    QRect FigureAndBase(const QImage& drawing) const;
     // Saves the results as CSV through the file dialog; whether they were.
     bool SaveResults();
     std::optional<QString> ChooseFile(const QString& title, const ResultsSnapshot& r, const QString& suffix,

@@ -1,4 +1,5 @@
 #include "ReportPage.h"
+#include "accuracy/ConvergenceChart.h"
 #include "platform/state/Numbers.h"
 
 #include <QBuffer>
@@ -20,6 +21,11 @@ constexpr double Bottom = ReportPageHeight - Margin;
 constexpr double ContentWidth = Right - Left;
 constexpr double PlaneWidth = 800;
 constexpr double Gap = 50;
+// The convergence chart: at least this high, at most this part of its width
+// high, and laid out this many pixels wide.
+constexpr double ChartLeast = 800;
+constexpr double ChartMostRatio = 0.8;
+constexpr int ChartPixels = 720;
 // Text sizes: body text about 9 points, tables from 8 points down to 5.5
 // where a long series has to fit the page.
 constexpr int TitleSize = 60;
@@ -201,11 +207,11 @@ double drawMethods(QPainter& p, double top, const ResultsSnapshot& s)
     for (int m = 0; m < 3; ++m) {
         const std::optional<ShownArea> a = shownArea(s, m);
         if (!a) {
-            t.rows << QStringList{QString::fromUtf8(MethodNames[m]), QStringLiteral("не измерена")};
+            t.rows << QStringList{methodName(m), noAreaText(s, m)};
             continue;
         }
         const auto abs = absoluteError(s, a->area);
-        t.rows << QStringList{QString::fromUtf8(MethodNames[m]), a->area, a->deviation, areaKind(s, m),
+        t.rows << QStringList{methodName(m), a->area, a->deviation, areaKind(s, m),
                               abs ? absoluteText(*abs) : QString(), percentCell(relativeError(s, a->area))};
     }
     const double w = ContentWidth;
@@ -259,6 +265,54 @@ double drawSeries(QPainter& p, double top, double bottom, const ResultsSnapshot&
     return y - top;
 }
 
+// The convergence chart as lines and text on the page, laid out at
+// ChartPixels pixels across the page's width: its smallest text, 12
+// pixels, prints at 12 × 180 mm / 720 = 3 mm, 8,5 points.
+void drawChart(QPainter& p, const QRectF& target, const conv::View& view)
+{
+    const double pixel = target.width() / ChartPixels;
+    const QSize size(ChartPixels, int(std::floor(target.height() / pixel)));
+    conv::PaintChart(p, QRectF(target.topLeft(), QSizeF(size) * pixel), view, size);
+}
+
+// Each method's slope in words, as the window "Сходимость методов" gives
+// them, for the methods the chart has something of.
+QStringList slopeLines(const conv::View& view)
+{
+    QStringList lines;
+    for (int i = 0; i < conv::MethodCount; ++i) {
+        const conv::MethodView& m = view.methods[std::size_t(i)];
+        if (m.pupil.empty() && !m.experimentDone)
+            continue;
+        QString text = conv::MethodName(conv::Method(i)) + QStringLiteral(": ");
+        if (m.experimentDone && !m.applies)
+            text += QStringLiteral("к этой фигуре метод не применяется");
+        else if (m.experimentFit)
+            text += QStringLiteral("по опыту ") + conv::SlopeWords(m.experimentFit->slope);
+        else if (m.experimentDone)
+            text += QStringLiteral("по опыту наклона нет");
+        else
+            text += QStringLiteral("опыт не проводился");
+        if (m.pupilFit)
+            text += QStringLiteral("; по измерениям ученика (%1) %2")
+                        .arg(m.pupilFit->used)
+                        .arg(conv::SlopeWords(m.pupilFit->slope).remove(QStringLiteral("ошибка ")));
+        else if (!m.pupil.empty())
+            text += QStringLiteral("; по измерениям ученика наклона нет");
+        lines << text;
+    }
+    return lines;
+}
+
+double textHeight(QPainter& p, const QStringList& lines, const QFont& font)
+{
+    p.setFont(font);
+    double h = 0;
+    for (const QString& line : lines)
+        h += p.boundingRect(QRectF(0, 0, ContentWidth, 10000), Qt::AlignLeft | Qt::TextWordWrap, line).height();
+    return h;
+}
+
 } // namespace
 
 void paintReportPage(QPainter& p, const QRect& target, const ResultsSnapshot& s)
@@ -293,19 +347,24 @@ void paintReportPage(QPainter& p, const QRect& target, const ResultsSnapshot& s)
     if (const double h = drawMethods(p, y, s); h > 0)
         y += h + Gap;
 
-    // The chart, when there is one, takes the foot of the page.
-    double bottom = Bottom;
-    if (!s.chart.isNull()) {
-        const double h = std::min(ContentWidth * s.chart.height() / s.chart.width(), 750.0);
-        const double w = h * s.chart.width() / s.chart.height();
+    // The series, then the chart right below it, which takes the rest of
+    // the page: the series gives up rows to leave the chart its least
+    // height.
+    if (!s.chart) {
+        drawSeries(p, y, Bottom, s);
+    } else {
+        const QStringList slopes = slopeLines(*s.chart);
+        const double slopesHeight = textHeight(p, slopes, pageFont(TextSize));
         const double heading = 60;
-        const double top = Bottom - h;
-        drawText(p, Left, top - heading, ContentWidth, QStringLiteral("Сходимость методов"),
-                 pageFont(HeadingSize, true));
-        p.drawImage(QRectF(Left + (ContentWidth - w) / 2, top, w, h), s.chart);
-        bottom = top - heading - Gap;
+        const double chartRoom = heading + ChartLeast + Gap + slopesHeight;
+        y += drawSeries(p, y, Bottom - chartRoom - Gap, s) + Gap;
+        y += drawText(p, Left, y, ContentWidth, QStringLiteral("Сходимость методов"), pageFont(HeadingSize, true));
+        const double h = std::min(Bottom - y - Gap - slopesHeight, ContentWidth * ChartMostRatio);
+        drawChart(p, QRectF(Left, y, ContentWidth, h), *s.chart);
+        y += h + Gap / 2;
+        for (const QString& line : slopes)
+            y += drawText(p, Left, y, ContentWidth, line, pageFont(TextSize));
     }
-    drawSeries(p, y, bottom, s);
     p.restore();
 }
 

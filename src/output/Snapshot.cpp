@@ -39,7 +39,6 @@ QString figureTitle(const QString& figureName)
 }
 
 namespace {
-QString withComma(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 std::optional<double> number(const QString& text)
 {
@@ -66,14 +65,10 @@ std::optional<ShownArea> shownArea(const ResultsSnapshot& s, int method)
     const int row = method + 1;
     if (method < 0 || method > 2 || row >= s.comparison.size())
         return std::nullopt;
-    const QString cell = s.comparison[row].value(1).trimmed();
-    if (cell.isEmpty())
-        return std::nullopt;
-    const qsizetype pm = cell.indexOf(QChar(0x00b1));
-    if (pm < 0)
-        return ShownArea{cell, QString()};
-    return ShownArea{cell.left(pm).trimmed(), cell.mid(pm + 1).trimmed()};
+    return Results::splitComparisonCell(s.comparison[row].value(1));
 }
+
+QString methodName(int method) { return Results::methodName(Results::Method(method + 1)); }
 
 std::optional<double> absoluteError(const ResultsSnapshot& s, const QString& areaText)
 {
@@ -110,9 +105,15 @@ QString areaKind(const ResultsSnapshot& s, int method)
                                                                    : QStringLiteral("измерений"));
 }
 
-QString exactAreaText(double area) { return withComma(QString::number(area, 'f', 5)); }
+QString noAreaText(const ResultsSnapshot& s, int method)
+{
+    const bool applies = method < 0 || method > 2 || s.applies[std::size_t(method)];
+    return applies ? QStringLiteral("не измерена") : QStringLiteral("не применяется");
+}
 
-QString absoluteText(double error) { return withComma(QString::number(error, 'f', 5)); }
+QString exactAreaText(double area) { return exacttext::Decimals(area); }
+
+QString absoluteText(double error) { return exacttext::Decimals(error); }
 
 QString percentText(double relativeError, bool forSpreadsheet)
 {
@@ -120,6 +121,16 @@ QString percentText(double relativeError, bool forSpreadsheet)
     QString text = exacttext::Percent(relativeError);
     if (text.endsWith(QStringLiteral(" %")))
         text.chop(2);
+    if (forSpreadsheet)
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+    return text;
+}
+
+QString slopeText(double slope, bool forSpreadsheet)
+{
+    QString text = exacttext::Decimals(std::round(slope * 100) / 100, 2);
+    if (text == QStringLiteral("−0,00"))
+        text = QStringLiteral("0,00");
     if (forSpreadsheet)
         text.replace(QChar(0x2212), QLatin1Char('-'));
     return text;

@@ -5,6 +5,9 @@
 // the plane, and, where the program has them, the exact area with each
 // method's relative error and the convergence chart. The CSV, the report
 // page and the picture are made from it alone, never from the window.
+#include "accuracy/ConvergenceView.h"
+#include "platform/Results.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QList>
@@ -45,6 +48,9 @@ struct ResultsSnapshot {
     // area of each method is the mean of (in the order of the comparison
     // rows); 0 where the grid shows the area of one measurement.
     std::array<int, 3> seriesOf{};
+    // Whether each method measures figures of this kind (Monte Carlo and
+    // the segments measure only the region between graphs).
+    std::array<bool, 3> applies{true, true, true};
 
     // The exact area of the figure, where the program knows it.
     std::optional<double> exactArea;
@@ -61,10 +67,15 @@ struct ResultsSnapshot {
     };
     std::optional<Interval> monteCarlo;
 
-    // The plane as it shows the figure and its base, and the convergence
-    // chart when there is one.
+    // The slope of the error against N (of ln error against ln N) that the
+    // last convergence experiment on this figure fitted, per method in the
+    // order of the comparison rows; none where it gave none.
+    std::array<std::optional<double>, 3> experimentSlopes;
+
+    // The plane as it shows the figure and its base, and what the
+    // convergence chart shows when there is one (the page draws it).
     QImage plane;
-    QImage chart;
+    std::optional<conv::View> chart;
 
     // Whether the window holds a measurement: a row of the series or an
     // area in the comparison grid.
@@ -75,9 +86,9 @@ struct ResultsSnapshot {
     QString measurementsKey() const;
 };
 
-// The names of the methods in the order of the comparison rows, as the
-// comparison grid names them.
-inline constexpr const char* MethodNames[3] = {"Монте-Карло", "Матрица точек", "Прямолинейные отрезки"};
+// The name of the method of comparison row `method` + 1 (0 Монте-Карло, 1
+// Матрица точек, 2 Прямолинейные отрезки), as the comparison grid names it.
+QString methodName(int method);
 
 // The figure's name as a title reads it: ", ограниченная графиками функций"
 // becomes "Фигура, ограниченная графиками функций"; blanks around go.
@@ -86,10 +97,7 @@ QString figureTitle(const QString& figureName);
 // One method's result as every output shows it beside its errors: the area
 // of its row of the comparison grid, and, once the mean of the three
 // methods is computed, its deviation from that mean (the grid's "±").
-struct ShownArea {
-    QString area;       // "3,33500"
-    QString deviation;  // "0,03340", or empty
-};
+using ShownArea = Results::ComparisonCell;
 // The method's row of the comparison grid split into its numbers; none
 // while the row is empty.
 std::optional<ShownArea> shownArea(const ResultsSnapshot& s, int method);
@@ -107,6 +115,9 @@ std::optional<double> rowError(const ResultsSnapshot& s, const QStringList& row)
 // What the method's area is: "одно измерение", or "среднее серии из 5
 // измерений".
 QString areaKind(const ResultsSnapshot& s, int method);
+// Why a method has no area: "не измерена", or "не применяется" where the
+// method does not measure figures of this kind.
+QString noAreaText(const ResultsSnapshot& s, int method);
 
 // Number texts of the outputs, with the decimal comma: the exact area and
 // an absolute error with five decimals; a relative error in per cent with
@@ -115,6 +126,9 @@ QString areaKind(const ResultsSnapshot& s, int method);
 QString exactAreaText(double area);
 QString absoluteText(double error);
 QString percentText(double relativeError, bool forSpreadsheet = true);
+// A fitted slope with two decimals, as the window "Сходимость методов"
+// rounds it: "−0,98" ("-0,98" for a spreadsheet).
+QString slopeText(double slope, bool forSpreadsheet = true);
 
 // The Monte Carlo interval's numbers with five decimals, its ends worked
 // out from the centre and half-width as printed.

@@ -40,6 +40,46 @@ std::optional<Results::Method> Results::methodNamed(const QString& caption)
     return std::nullopt;
 }
 
+QString Results::methodName(Method m)
+{
+    switch (m) {
+    case Method::MonteCarlo: return QStringLiteral("Монте-Карло");
+    case Method::Matrix: return QStringLiteral("Матрица точек");
+    case Method::Segments: break;
+    }
+    return QStringLiteral("Прямолинейные отрезки");
+}
+
+std::optional<Results::ComparisonCell> Results::splitComparisonCell(const QString& text)
+{
+    const QString cell = text.trimmed();
+    if (cell.isEmpty())
+        return std::nullopt;
+    const qsizetype pm = cell.indexOf(QChar(0x00b1));
+    if (pm < 0)
+        return ComparisonCell{cell, QString()};
+    return ComparisonCell{cell.left(pm).trimmed(), cell.mid(pm + 1).trimmed()};
+}
+
+int Results::seriesMeanOf(const MainForm& form, Method m)
+{
+    const AppState& s = form.s;
+    const Controls& w = form.w;
+    const int rows = std::min({s.MeasureCount, s.ResultRows, w.Sg.rowCount() - 1, DoubleArray20k::Capacity});
+    // A zeroed row has its cells emptied.
+    int n = 0;
+    double sum = 0;
+    for (int row = 1; row <= rows; ++row)
+        if (!w.Sg.cell(5, row).isEmpty()) {
+            sum += s.MeasureArea[row];
+            ++n;
+        }
+    if (n < 2 || methodNamed(w.Panel4.caption()) != m)
+        return 0;
+    const auto cell = splitComparisonCell(w.StringGrid1.cell(1, int(m)));
+    return cell && cell->area == F(sum / n, 5) ? n : 0;
+}
+
 double& Results::areaOf(Method m)
 {
     switch (m) {
@@ -216,9 +256,8 @@ void Results::ShowComparisonGrid()
     Grid& g = w.StringGrid1;
     g.show();
     g.setCell(0, 0, QStringLiteral("Методы вычислений"));
-    g.setCell(0, 1, QStringLiteral("Монте-Карло"));
-    g.setCell(0, 2, QStringLiteral("Матрица точек"));
-    g.setCell(0, 3, QStringLiteral("Прямолинейные отрезки"));
+    for (Method m : {Method::MonteCarlo, Method::Matrix, Method::Segments})
+        g.setCell(0, int(m), methodName(m));
     g.setCell(1, 0, QStringLiteral("Значения площадей"));
 }
 

@@ -47,6 +47,25 @@ public:
     static QString methodCaption(Method m);
     // The method named by a caption of `Panel4`, if it names one.
     static std::optional<Method> methodNamed(const QString& caption);
+    // The method's name in its row of the comparison grid ("Монте-Карло",
+    // "Матрица точек", "Прямолинейные отрезки"): the one name every output
+    // and every added window gives the method.
+    static QString methodName(Method m);
+
+    // A cell of the comparison grid read as numbers are shown there: the
+    // method's area, and, once the mean of the three methods is computed,
+    // its deviation from that mean after the "±" ("3,33500 ± 0,03340").
+    struct ComparisonCell {
+        QString area;       // "3,33500"
+        QString deviation;  // "0,03340", or empty
+    };
+    // None for an empty cell.
+    static std::optional<ComparisonCell> splitComparisonCell(const QString& cell);
+    // How many measurements of the current series the method's area in the
+    // comparison grid is the mean of: the grid shows the mean of the rows
+    // not zeroed once a zeroing has written it there, for the method that
+    // `Panel4` names. 0 where the grid shows one measurement.
+    static int seriesMeanOf(const MainForm& form, Method m);
 
     // ------------------------------------------------------------ series
     // The header row of `Sg` that a series writes.

@@ -21,8 +21,8 @@ inline constexpr int ExactFormHeight = 600;
       P().grid(5, 4, 120, 26).fixed(1, 1).bg(sys::Cream).fg(dc::Navy).font("MS Sans Serif", 13))                  \
     X(Label, ExInterval, ExPanel, 10, 304, 600, 56, P().fg(dc::Purple).font("Arial", 13).wrap())                   \
     /* the rows of the current series */                                                                           \
-    X(Label, ExSeriesTitle, ExPanel, 10, 364, 600, 20, P().fg(dc::Teal).font("Arial", 13, true))                   \
-    X(Grid, ExSeries, ExPanel, 10, 386, 600, 172,                                                                  \
+    X(Label, ExSeriesTitle, ExPanel, 10, 364, 600, 38, P().fg(dc::Teal).font("Arial", 13, true).wrap())            \
+    X(Grid, ExSeries, ExPanel, 10, 404, 600, 154,                                                                  \
       P().grid(3, 1, 120, 21).fixed(1, 0).vscroll().bg(sys::Window).fg(dc::Navy).font("MS Sans Serif", 13))       \
     X(Label, ExClose, ExPanel, 500, 564, 110, 28,                                                                  \
       P().cap("Закрыть").bg(sys::SkyBlue).fg(dc::Purple).font("Arial", 13, true).center().vcenter())

@@ -2,6 +2,8 @@
 #include "accuracy/ExactTexts.h"
 #include "platform/state/Numbers.h"
 
+#include <cmath>
+
 using namespace exacttext;
 
 namespace {
@@ -36,7 +38,9 @@ void ExactWindow::Show(const ExactSnapshot& s)
 {
     w.ExFigure.setCaption(s.figure ? s.figureText : QStringLiteral("Фигура ещё не построена"));
     if (s.exactKnown)
-        w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + Significant(s.exactArea));
+        // Five decimals, as the areas and absolute errors below: every error
+        // is the difference of the numbers shown, to its last digit.
+        w.ExArea.setCaption(QStringLiteral("Точная площадь  S = ") + Decimals(s.exactArea));
     else
         w.ExArea.setCaption(s.pending  ? QStringLiteral("Точная площадь вычисляется…")
                             : s.figure ? QStringLiteral("Точную площадь указать нельзя")
@@ -58,18 +62,20 @@ void ExactWindow::ShowMethods(const ExactSnapshot& s)
         // graphs) has no relative error to give.
         const bool errors = m.measured && s.exactKnown && s.exactArea > 0;
         g.setCell(0, row, m.name);
-        g.setCell(1, row, m.measured ? F(m.area, 5) : QStringLiteral("не измерена"));
+        g.setCell(1, row, m.measured  ? F(m.area, 5)
+                          : m.applies ? QStringLiteral("не измерена")
+                                      : u8(exactwindow::NotApplied));
         // Five decimals, as the area beside it: the difference of the two
         // numbers shown, to its last digit.
-        g.setCell(2, row, errors ? QString::number(m.absError, 'f', 5).replace(u'.', u',') : QString());
+        g.setCell(2, row, errors ? Decimals(m.absError) : QString());
         g.setCell(3, row, errors ? Percent(m.relError) : QString());
     }
     const ExactSnapshot::Count& c = s.monteCarlo;
     const bool clamped = c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth;
     g.setCell(4, 1, !c.present ? QString()
                     : !c.given ? QStringLiteral("нет интервала")
-                    : clamped  ? F(c.low, 5) + QStringLiteral(" … ") + F(c.high, 5)
-                               : F(c.centre, 5) + QStringLiteral(" ± ") + F(c.halfWidth, 5));
+                    : clamped  ? Decimals(c.low) + QStringLiteral(" … ") + Decimals(c.high)
+                               : Decimals(c.centre) + QStringLiteral(" ± ") + Decimals(c.halfWidth));
 }
 
 void ExactWindow::ShowInterval(const ExactSnapshot& s)
@@ -95,24 +101,39 @@ void ExactWindow::ShowInterval(const ExactSnapshot& s)
         return;
     }
     // The ends are kept within 0 … Sо: no figure is smaller or larger.
+    // Inside those limits they are the centre ∓ the half-width as shown,
+    // as the CSV and the report give them.
+    const bool clamped = c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth;
+    const auto fifth = [](double v) { return std::round(v * 1e5) / 1e5; };
+    const double low = clamped ? c.low : fifth(c.centre) - fifth(c.halfWidth);
+    const double high = clamped ? c.high : fifth(c.centre) + fifth(c.halfWidth);
     w.ExInterval.setCaption(count + QStringLiteral("95 % интервал Sо·p ± 1,96·Sо·√(p(1−p)/Nо): %1 ± %2, от %3 до "
                                                    "%4%5: %6")
-                                        .arg(F(c.centre, 5), F(c.halfWidth, 5), F(c.low, 5), F(c.high, 5),
-                                             c.low != c.centre - c.halfWidth || c.high != c.centre + c.halfWidth
-                                                 ? QStringLiteral(" (в пределах от 0 до Sо)")
-                                                 : QString(),
+                                        .arg(Decimals(c.centre), Decimals(c.halfWidth), Decimals(low), Decimals(high),
+                                             clamped ? QStringLiteral(" (в пределах от 0 до Sо)") : QString(),
                                              verdict));
 }
 
 void ExactWindow::ShowSeries(const ExactSnapshot& s)
 {
     const int n = int(s.series.size());
+    // The method whose area above is the series' mean, and of how many of
+    // its measurements; the others' areas are one measurement each.
+    QString mean;
+    for (const ExactSnapshot::Method& m : s.methods)
+        if (m.measured && m.seriesOf >= 2)
+            mean = QStringLiteral("; площадь «%1» выше — среднее серии из %2 %3, других методов — одно "
+                                  "измерение")
+                       .arg(m.name)
+                       .arg(m.seriesOf)
+                       .arg(Plural(m.seriesOf, "измерения", "измерений", "измерений"));
     if (n == 0)
         w.ExSeriesTitle.setCaption(QStringLiteral("Серия измерений: в таблице результатов строк нет"));
     else
         w.ExSeriesTitle.setCaption(QStringLiteral("Серия измерений (таблица результатов): %1 %2")
                                        .arg(n)
-                                       .arg(Plural(n, "строка", "строки", "строк")));
+                                       .arg(Plural(n, "строка", "строки", "строк")) +
+                                   mean);
     Grid& g = w.ExSeries;
     g.setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {

@@ -33,4 +33,7 @@ namespace exactwindow {
 inline constexpr const char* Title = "Точная площадь и погрешности";
 inline constexpr const char* Inside = "точная площадь внутри интервала";
 inline constexpr const char* Outside = "точная площадь вне интервала";
+// A method that does not measure figures of this kind, as the window
+// "Сходимость методов" says it too.
+inline constexpr const char* NotApplied = "не применяется";
 } // namespace exactwindow

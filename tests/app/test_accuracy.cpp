@@ -38,7 +38,7 @@ TEST_F(AccuracyWindow, KeptUpToDateWithTheWindowNeverOpened)
     // Opened later, it shows what the snapshot holds.
     f().m.NExact.click();
     ASSERT_NE(f().exactWindow(), nullptr);
-    EXPECT_EQ(f().exactWindow()->w.ExArea.caption(), QStringLiteral("Точная площадь  S = 12,5664"));
+    EXPECT_EQ(f().exactWindow()->w.ExArea.caption(), QStringLiteral("Точная площадь  S = 12,56637"));  // 4π
 }
 
 TEST_F(AccuracyWindow, OneWindowHoweverOftenOpenedAndClosingChangesNothing)

@@ -17,6 +17,7 @@
 #include "accuracy/ConvergenceChart.h"
 #include "windows/ConvergenceWindow.h"
 
+#include <QFontMetricsF>
 #include <QChart>
 #include <QImage>
 #include <QRegularExpression>
@@ -397,11 +398,11 @@ TEST_F(ConvergenceTest, TheReportTakesTheChartOnceTheWindowWasOpened)
     square("2");
     f().dispatch(f().w.Label51.onClick);
     knob(20);
-    EXPECT_TRUE(f().output->TakeSnapshot().chart.isNull());
+    EXPECT_FALSE(f().output->TakeSnapshot().chart);
     window();
-    const QImage chart = f().output->TakeSnapshot().chart;
-    ASSERT_FALSE(chart.isNull());
-    EXPECT_EQ(chart.size(), QSize(900, 560));
+    const std::optional<conv::View> chart = f().output->TakeSnapshot().chart;
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(*chart, conv().View());
 }
 
 // The chart's look: the pupil's marks filled, the experiment's hollow, the
@@ -463,4 +464,81 @@ TEST(ConvergenceChart, SmallErrorsLabelledWithTheDecimalComma)
     EXPECT_TRUE(svg.contains(QStringLiteral(">0,10000<")));
     static const QRegularExpression exponent(QStringLiteral(">[^<]*\\d[eE][+-]?\\d+[^<]*<"));
     EXPECT_FALSE(exponent.match(svg).hasMatch()) << exponent.match(svg).captured(0).toStdString();
+}
+
+// The SVG drawing shows what the picture shows: every line of the chart
+// within the plot's axes (the drawing has no clipping to hide the rest), the
+// two reference lines told apart by their pattern and named in words, and
+// a long title wrapped to the width with the exact area S* kept.
+TEST(ConvergenceChart, TheSvgDrawingIsClippedToThePlot)
+{
+    conv::View v;
+    v.figure = QStringLiteral("Фигура, ограниченная графиками функций f1(x) = x*x и f2(x) = 2 на отрезке от "
+                              "−1,4 до 1,4, закрашенная от −1 до 1; точная площадь S* = 3,33333");
+    v.methods[conv::Matrix].color = rgb(128, 0, 128);
+    // Errors of 0,5 at N = 10 and N = 1000: the error axis spans 0,1 … 1,
+    // and the line N^−1 through (100; 0,5) leaves it at N = 50 and N = 500,
+    // the line N^−1/2 at N = 25 and N = 2500.
+    v.methods[conv::Matrix].pupil = {{10, 0.5}, {1000, 0.5}};
+    const QSize size(900, 560);
+    const QRectF plot = conv::ChartPlotArea(v, size);
+    ASSERT_GT(plot.width(), 300);
+    const QString svg = QString::fromUtf8(conv::ChartSvg(v, size));
+
+    // Each line of the chart: a path in a group that moves it to its place.
+    static const QRegularExpression line(QStringLiteral(
+        "<g ([^>]*)transform=\"matrix\\(1,0,0,1,([-\\d.]+),([-\\d.]+)\\)\"[^>]*>\\s*<path [^>]*d=\"([^\"]*)\""));
+    static const QRegularExpression point(QStringLiteral("[ML]([-\\d.]+),([-\\d.]+)"));
+    static const QRegularExpression dashes(QStringLiteral("stroke-dasharray=\"([^\"]*)\""));
+    QStringList patterns;
+    int references = 0;
+    for (auto it = line.globalMatch(svg); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).contains(QStringLiteral("stroke=\"#5a5a5a\"")))
+            continue;
+        ++references;
+        patterns << dashes.match(m.captured(1)).captured(1);
+        const double dx = m.captured(2).toDouble(), dy = m.captured(3).toDouble();
+        double left = 1e9, right = -1e9;
+        for (auto p = point.globalMatch(m.captured(4)); p.hasNext();) {
+            const auto q = p.next();
+            const QPointF at(dx + q.captured(1).toDouble(), dy + q.captured(2).toDouble());
+            EXPECT_TRUE(plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at))
+                << at.x() << " " << at.y() << " outside " << plot.x() << " " << plot.y() << " " << plot.width()
+                << " " << plot.height();
+            left = std::min(left, at.x());
+            right = std::max(right, at.x());
+        }
+        // Cut where it leaves the axes, not dropped: both lines cross the
+        // middle of the plot's width.
+        EXPECT_LT(left, plot.center().x());
+        EXPECT_GT(right, plot.center().x());
+    }
+    EXPECT_EQ(references, 2);
+    ASSERT_EQ(patterns.size(), 2);
+    EXPECT_NE(patterns[0], patterns[1]);
+    EXPECT_FALSE(patterns[0].isEmpty());
+    EXPECT_FALSE(patterns[1].isEmpty());
+
+    // The reference lines named with their exponents in words, no caret;
+    // the drawing writes a text in runs, read here without their blanks.
+    QString texts;
+    static const QRegularExpression run(QStringLiteral("<text [^>]*>([^<]*)</text>"));
+    for (auto it = run.globalMatch(svg); it.hasNext();)
+        texts += it.next().captured(1).remove(QLatin1Char(' ')) + QLatin1Char('|');
+    EXPECT_TRUE(texts.contains(QStringLiteral("∝|N|встепени−1/2|"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("∝|N|встепени−1|")));
+    EXPECT_FALSE(svg.contains(QLatin1Char('^')));
+
+    // The title: the whole figure text in lines no wider than the chart's
+    // room, the last of them with S*.
+    std::unique_ptr<QChart> chart(conv::BuildChart(v, conv::ChartLayout{double(size.width()), QString()}));
+    const QStringList lines = chart->title().split(QStringLiteral("<br>"));
+    EXPECT_GE(lines.size(), 2);
+    const QFontMetricsF metrics(chart->titleFont());
+    for (const QString& l : lines)
+        EXPECT_LE(metrics.horizontalAdvance(l), size.width() - 60) << l.toStdString();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), v.figure);
+    EXPECT_EQ(lines.last(), QStringLiteral("точная площадь S* = 3,33333"));
+    EXPECT_TRUE(svg.contains(QStringLiteral("S* = 3,33333")));
 }

@@ -44,6 +44,12 @@ def sig(v, digits=6):
     return t.replace('.', ',').replace('-', '−')
 
 
+def dec(v, decimals=5):
+    """The exact area, absolute errors and the interval: fixed decimals,
+    comma, minus sign."""
+    return ('%.*f' % (decimals, v)).replace('.', ',').replace('-', '−')
+
+
 def percent(rel):
     v = 100 * rel
     sign = '+' if v > 0 else '−' if v < 0 else ''
@@ -126,8 +132,10 @@ def interval(nb, nf, base):
 def interval_text(nb, nf, base, exact):
     c, h = interval(nb, nf, base)
     verdict = 'точная площадь внутри интервала' if c - h <= exact <= c + h else 'точная площадь вне интервала'
+    # The ends from the centre and the half-width as printed.
+    c5, h5 = round(c, 5), round(h, 5)
     return ('Монте-Карло, последний счёт: Nф = %d из Nо = %d, Sо = %s. 95 %% интервал Sо·p ± 1,96·Sо·√(p(1−p)/Nо): '
-            '%s ± %s, от %s до %s: %s' % (nf, nb, F(base, 3), F(c, 5), F(h, 5), F(c - h, 5), F(c + h, 5), verdict))
+            '%s ± %s, от %s до %s: %s' % (nf, nb, F(base, 3), dec(c), dec(h), dec(c5 - h5), dec(c5 + h5), verdict))
 
 
 def curves_road():
@@ -143,7 +151,7 @@ def curves_road():
     rel = (first['area'] - exact) / exact
     print('  first count', first['nb'], first['nf'], repr(first['area']))
     print('    ErrorMonteCarlo', repr(rel), percent(rel), 'abs', F(abs(first['area'] - exact), 5))
-    print('    McHalfWidth', repr(h), ' cell "%s ± %s"' % (F(c, 5), F(h, 5)))
+    print('    McHalfWidth', repr(h), ' cell "%s ± %s"' % (dec(c), dec(h)))
     print('    "%s"' % interval_text(first['nb'], first['nf'], first['base'], exact))
     rows = []
     for left in (81, 80):

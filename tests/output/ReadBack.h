@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -121,6 +122,32 @@ inline QString errorsFollow(const QString& area, const QString& exact, const QSt
     if (!signOk)
         why += QStringLiteral("the sign of %1; ").arg(percent);
     return why;
+}
+
+// A word of a PDF page and its box, in points from the page's top left.
+struct PdfWord {
+    QString text;
+    double left, top, right, bottom;
+    double height() const { return bottom - top; }
+};
+
+// The words of a PDF's first page with their boxes (pdftotext -bbox).
+inline QList<PdfWord> pdfWords(const QString& path)
+{
+    QList<PdfWord> words;
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                               QStringLiteral("1"), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        words << PdfWord{text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()};
+    }
+    return words;
 }
 
 // The pictures of a PDF: one "width height" per picture.

@@ -102,7 +102,7 @@ TEST(Csv, LayoutOfTheFile)
          "Относительная погрешность, %"},
         {"Монте-Карло", "3,33500", "0,03340", "среднее серии из 5 измерений", "0,00167", "+0,05"},
         {"Матрица точек", "3,43600", "0,06705", "одно измерение", "0,10267", "+3,08"},
-        {"Прямолинейные отрезки"},
+        {"Прямолинейные отрезки", "", "", "не измерена"},
         {"Среднее трёх методов", "3,36900", "0,04470", "среднее трёх методов", "0,03567", "+1,07"},
         {"Монте-Карло, последний счёт", "Nф", "Nо", "Sо", "Центр 95 % интервала", "Полуширина", "От", "До",
          "Точная площадь в интервале"},
@@ -122,6 +122,19 @@ TEST(Csv, LayoutOfTheFile)
     EXPECT_EQ(without.value(5), s.series[0]);
     EXPECT_EQ(without.value(9).value(0), QStringLiteral("Метод"));
     EXPECT_EQ(without.value(10), (QStringList{"Монте-Карло", "3,30000", "", "среднее серии из 5 измерений", "", ""}));
+    // The convergence experiment's slopes close the file, in the window's
+    // rounding and words; a method without a fit has no row.
+    s.experimentSlopes[1] = -0.9814;
+    s.experimentSlopes[2] = -2.0049;
+    const QList<QStringList> withSlopes = csvRows(resultsCsv(s));
+    EXPECT_EQ(withSlopes.mid(withSlopes.size() - 3),
+              (QList<QStringList>{{"Опыт сходимости", "Наклон ошибки по N", "Словами"},
+                                  {"Матрица точек", "-0,98", "ошибка убывает как N в степени −0,98"},
+                                  {"Прямолинейные отрезки", "-2,00", "ошибка убывает как N в степени −2,00"}}));
+    s.experimentSlopes = {};
+    // A method that does not measure figures of this kind says so.
+    s.applies[2] = false;
+    EXPECT_EQ(csvRows(resultsCsv(s)).value(12), (QStringList{"Прямолинейные отрезки", "", "", "не применяется"}));
 
     // Without measurements, mean or exact area: the figure and two blank rows.
     ResultsSnapshot bare;

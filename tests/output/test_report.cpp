@@ -3,6 +3,7 @@
 // second when there is one); the same page painted on screen.
 #include "ReadBack.h"
 #include "output/ReportPage.h"
+#include "platform/state/Color.h"
 
 #include <QFile>
 #include <QPainter>
@@ -99,16 +100,74 @@ TEST(Report, ALongSeriesStaysOnOnePage)
     EXPECT_EQ(shown + m.captured(1).toInt(), 400);
 }
 
-TEST(Report, TheChartIsTheSecondPicture)
+// The convergence chart as lines and text on the page: no second picture,
+// its words as large as 8 points at least, right below the series (no
+// blank band) down to the slopes in words at the foot of the page.
+TEST(Report, TheChartIsDrawnAsTextAndLinesBelowTheSeries)
 {
     QTemporaryDir dir;
     ResultsSnapshot s = squareSeries(5);
-    s.chart = QImage(600, 400, QImage::Format_RGB32);
-    s.chart.fill(Qt::white);
+    s.exactArea = 1.0;
+    conv::View v;
+    v.figure = QStringLiteral("Квадрат, сторона 1 (1 × 1); точная площадь S* = 1");
+    v.errorsKnown = true;
+    conv::MethodView& m = v.methods[conv::Matrix];
+    m.color = rgb(128, 0, 128);
+    // The pupil's errors halve as N quadruples: N to the power −1/2; the
+    // experiment's quarter: N to the power −1.
+    m.pupil = {{100, 0.2}, {400, 0.1}, {1600, 0.05}};
+    m.pupilFit = accuracy::convergence::fitPowerLaw(m.pupil);
+    m.experimentDone = m.applies = true;
+    m.experiment = {{100, 0.1}, {400, 0.025}, {1600, 0.00625}};
+    m.experimentFit = accuracy::convergence::fitPowerLaw(m.experiment);
+    v.methods[conv::MonteCarlo].experimentDone = true;
+    s.chart = v;
     const QString pdf = writePdf(dir, s);
     EXPECT_EQ(pdfPages(pdf), 1);
-    EXPECT_EQ(pdfPictures(pdf), (QStringList{"491 484", "600 400"}));
-    EXPECT_TRUE(pdfText(pdf).contains("Сходимость методов"));
+    EXPECT_EQ(pdfPictures(pdf), QStringList{"491 484"});
+    const QString text = pdfText(pdf).simplified();
+    for (const char* want : {"Сходимость методов", "S* = 1",
+                             "Матрица точек: по опыту ошибка убывает как N в степени −1,00; по измерениям ученика "
+                             "(3) убывает как N в степени −0,50",
+                             "Монте-Карло: к этой фигуре метод не применяется", "∝ N в степени −1/2",
+                             "∝ N в степени −1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n" << text.toStdString();
+
+    const QList<PdfWord> words = pdfWords(pdf);
+    auto find = [&](const QString& w, bool last = false) {
+        std::optional<PdfWord> found;
+        for (const PdfWord& word : words)
+            if (word.text == w && (last || !found))
+                found = word;
+        return found;
+    };
+    // The body text is 3,2 mm high, 9,07 points: the scale of every word's box.
+    const auto body = find(QStringLiteral("Размер:"));
+    const auto heading = find(QStringLiteral("Сходимость"));
+    const auto lastRow = find(QStringLiteral("4,10005"));
+    const auto slopes = find(QStringLiteral("Монте-Карло:"), true);
+    ASSERT_TRUE(body && heading && lastRow && slopes);
+    const double perPoint = body->height() / (32 / 254.0 * 72);
+    // The words of the error axis's title run up the page, in the column
+    // of its first word: their boxes' width is their height. A text cut
+    // short ("…") would be a legend or a title that did not fit.
+    const auto upward = find(QStringLiteral("Ошибка"));
+    ASSERT_TRUE(upward);
+    EXPECT_GT(upward->height(), upward->right - upward->left);
+    int chartWords = 0;
+    for (const PdfWord& w : words)
+        if (w.top > heading->bottom && w.bottom < slopes->top) {
+            ++chartWords;
+            const bool upright = std::fabs(w.left - upward->left) < 0.01 && std::fabs(w.right - upward->right) < 0.01;
+            EXPECT_GE((upright ? w.right - w.left : w.height()) / perPoint, 8.0) << w.text.toStdString();
+            EXPECT_FALSE(w.text.contains(QStringLiteral("...")) || w.text.contains(QChar(0x2026)))
+                << w.text.toStdString();
+        }
+    EXPECT_GT(chartWords, 15);
+    // The heading right below the series: no more than 10 mm between.
+    EXPECT_LT(heading->top - lastRow->bottom, 10 / 25.4 * 72);
+    // The slopes end within 25 mm of the page's foot (A4 is 297 mm).
+    EXPECT_GT(slopes->bottom, (297 - 15 - 25) / 25.4 * 72);
 }
 
 // The same routine paints the page on screen: A4 in proportion at the top

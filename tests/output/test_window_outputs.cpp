@@ -6,6 +6,7 @@
 #include "ReadBack.h"
 #include "Form.h"
 #include "output/Output.h"
+#include "windows/ExactWindow.h"
 #include "scenario/Runner.h"
 #include "scenario/Script.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,6 +41,10 @@ const char* const ThreeMethods[] = {
     "click Label132",  "click Label9",    "click Label28",   "click Label45",         "click Label18",
     "click Label21",
 };
+
+// The methods' names in the rows of the comparison grid, which every output
+// uses.
+const char* const ComparisonNames[] = {"Монте-Карло", "Матрица точек", "Прямолинейные отрезки"};
 
 const char* const ExitQuestion = "Сохранить результаты перед выходом?";
 
@@ -154,8 +160,9 @@ TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
     ASSERT_EQ(comparison.size(), 5);
     EXPECT_EQ(comparison[0], (QStringList{"Точная площадь", "4,00000"}));
     EXPECT_EQ(comparison[1].value(1), QStringLiteral("Площадь"));
-    EXPECT_EQ(comparison[2], QStringList{"Монте-Карло"});
-    EXPECT_EQ(comparison[4], QStringList{"Прямолинейные отрезки"});
+    // Monte Carlo and the segments measure only the region between graphs.
+    EXPECT_EQ(comparison[2], (QStringList{"Монте-Карло", "", "", "не применяется"}));
+    EXPECT_EQ(comparison[4], (QStringList{"Прямолинейные отрезки", "", "", "не применяется"}));
     const QStringList matrix = comparison[3];
     ASSERT_EQ(matrix.size(), 6);
     EXPECT_EQ(matrix[0], QStringLiteral("Матрица точек"));
@@ -174,6 +181,19 @@ TEST_F(WindowOutputs, SeriesOfTheSquareReadBackCellByCell)
     EXPECT_EQ(runner.runLine(QStringLiteral("expect cell ExMethods 3 2 ") +
                              quoteText(QString(matrix[5]).replace('-', QChar(0x2212)) + " %")),
               QString());
+    // Its exact area with the digits the error needs, the absolute error the
+    // difference of the two numbers shown; what the area is, and the
+    // methods that do not measure a square, said as the outputs say them.
+    const auto& w = f().exactWindow()->w;
+    EXPECT_EQ(w.ExArea.caption(), QStringLiteral("Точная площадь  S = ") + comparison[0][1]);
+    EXPECT_EQ(errorsFollow(w.ExMethods.cell(1, 2), comparison[0][1], w.ExMethods.cell(2, 2),
+                           w.ExMethods.cell(3, 2).remove(QStringLiteral(" %"))),
+              QString());
+    EXPECT_EQ(w.ExSeriesTitle.caption(),
+              QStringLiteral("Серия измерений (таблица результатов): 5 строк; площадь «Матрица точек» выше — "
+                             "среднее серии из 4 измерений, других методов — одно измерение"));
+    EXPECT_EQ(w.ExMethods.cell(1, 1), QStringLiteral("не применяется"));
+    EXPECT_EQ(w.ExMethods.cell(1, 3), QStringLiteral("не применяется"));
 }
 
 TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
@@ -216,7 +236,7 @@ TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
     for (int m = 0; m < 3; ++m) {
         const QStringList row = rest[2 + m];
         ASSERT_EQ(row.size(), 6) << m;
-        EXPECT_EQ(row[0], QString::fromUtf8(MethodNames[m]));
+        EXPECT_EQ(row[0], QString::fromUtf8(ComparisonNames[m]));
         EXPECT_EQ(row[1] + QStringLiteral("±") + row[2], f().w.StringGrid1.cell(1, m + 1)) << m;
         EXPECT_EQ(row[3], QStringLiteral("одно измерение"));
         EXPECT_EQ(errorsFollow(row[1], rest[0][1], row[4], row[5]), QString()) << m;
@@ -250,7 +270,7 @@ TEST_F(WindowOutputs, ThreeMethodsWithTheirMeanAndTheExactArea)
     const QStringList lines = pdfLayoutText(path("region.pdf")).split('\n');
     for (int m = 0; m < 3; ++m) {
         const QRegularExpression line(QStringLiteral("^\\s*%1\\s+(\\S+)\\s+(\\S+)\\s+одно измерение\\s+(\\S+)\\s+(\\S+) %$")
-                                          .arg(QString::fromUtf8(MethodNames[m])));
+                                          .arg(QString::fromUtf8(ComparisonNames[m])));
         QRegularExpressionMatch found;
         for (const QString& l : lines)
             if (const auto match = line.match(l); match.hasMatch())
@@ -315,6 +335,44 @@ TEST_F(WindowOutputs, ReportPrintAndPictureOfTheSquare)
     EXPECT_GT(base, 9000);
 }
 
+// A circle of size 3 (300 pixels across about the plane centre (914, 278))
+// whose base slid 300 pixels down, to window rows 428 to 727, past the
+// plane's foot (the plane is window columns 669 to 1159 and rows 36 to 519):
+// the picture and the report's plane show the drawing from the plane's top
+// down to the base's foot, 692 rows, with the whole base disc in it.
+TEST_F(WindowOutputs, ThePictureTakesInTheBaseBelowThePlane)
+{
+    const char* const lines[] = {"tick Timer1 3", "click Image12", "settext LabeledEdit1 \"3\"", "click Label19",
+                                 "tick Timer5 43", "expect bounds Shape5 764 428 300 300", "click Label51"};
+    play(lines);
+    ASSERT_EQ(saveWith(path("circle.png"), "menu NSavePicture"), QString());
+    ASSERT_EQ(saveWith(path("circle.pdf"), "menu NSaveReport"), QString());
+    const QImage png(path("circle.png"));
+    EXPECT_EQ(png.width(), 491);
+    EXPECT_NEAR(png.height(), 692, 2);
+    // The base disc's column through its centre (picture column 245): its
+    // base colour reaches down to the disc's foot, row 727 − 36 = 691, and
+    // the rows below the plane hold the disc's lower half whole.
+    int lowest = -1, belowPlane = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QColor c = png.pixelColor(x, y);
+            const bool base = c == QColor(210, 255, 255);
+            if (base && x == 245)
+                lowest = y;
+            belowPlane += base && y > 519 - 36;
+        }
+    EXPECT_NEAR(lowest, 691, 2);
+    // The disc below row 520: radius 150 about row 578, a segment of
+    // 150² · (acos(h / 150) − h / 150 · √(1 − h² / 150²)) pixels with
+    // h = 520 − 578 = −58, less the grid points the count marked.
+    const double h = -58.0 / 150;
+    const double segment = 150.0 * 150 * (std::acos(h) - h * std::sqrt(1 - h * h));
+    EXPECT_GT(belowPlane, 0.9 * segment);
+    EXPECT_LT(belowPlane, 1.01 * segment);
+    EXPECT_EQ(pdfPictures(path("circle.pdf")), QStringList{QStringLiteral("491 %1").arg(png.height())});
+}
+
 // The convergence chart: saved as a PNG picture and as an SVG drawing, and
 // taken into the report once its window has been opened.
 TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
@@ -328,7 +386,27 @@ TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
     ASSERT_EQ(saveWith(path("chart.png"), "click ConvSave"), QString());
     ASSERT_EQ(saveWith(path("chart.svg"), "click ConvSave"), QString());
     ASSERT_EQ(saveWith(path("report.pdf"), "menu NSaveReport"), QString());
+    ASSERT_EQ(saveWith(path("results.csv"), "menu NSaveResults"), QString());
     EXPECT_TRUE(platform().boxes.empty());
+
+    // The experiment's slopes at the end of the CSV: each as the state keeps
+    // it, to two decimals.
+    const QList<QStringList> rows = csvRows(read(path("results.csv")));
+    const qsizetype head = rows.indexOf(QStringList{"Опыт сходимости", "Наклон ошибки по N", "Словами"});
+    ASSERT_GE(head, 0);
+    const struct {
+        const char* name;
+        double slope;
+    } slopes[] = {{"Монте-Карло", f().s.SlopeMonteCarlo},
+                  {"Матрица точек", f().s.SlopeMatrix},
+                  {"Прямолинейные отрезки", f().s.SlopeSegments}};
+    ASSERT_EQ(rows.size(), head + 4);
+    for (int m = 0; m < 3; ++m) {
+        const QStringList& row = rows[head + 1 + m];
+        EXPECT_EQ(row.value(0), QString::fromUtf8(slopes[m].name));
+        EXPECT_NEAR(printedNumber(row.value(1)), slopes[m].slope, 0.005 + 1e-12) << m;
+        EXPECT_TRUE(row.value(2).endsWith(QString(row.value(1)).replace('-', QChar(0x2212)))) << m;
+    }
 
     const QImage png(path("chart.png"));
     ASSERT_EQ(png.size(), QSize(1200, 800));
@@ -343,13 +421,25 @@ TEST_F(WindowOutputs, ConvergenceChartSavedAndInTheReport)
     const QByteArray svg = read(path("chart.svg"));
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("</svg>"));
-    EXPECT_TRUE(svg.contains(QStringLiteral("Матрица точек: опыт").toUtf8()));
-    EXPECT_TRUE(svg.contains(QStringLiteral("Относительная ошибка").toUtf8()));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Матрица точек — опыт").toUtf8()));
+    EXPECT_TRUE(svg.contains(QStringLiteral("S − S*| / S*").toUtf8()));
+    // Its title: "Сходимость методов" and the date of the saving above the
+    // figure with S*; the drawing writes a text in runs, read here without
+    // their blanks.
+    QString texts;
+    static const QRegularExpression run(QStringLiteral("<text [^>]*>([^<]*)</text>"));
+    for (auto it = run.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+        texts += it.next().captured(1).remove(QLatin1Char(' '));
+    const QString today = QLocale(QLocale::Russian).toString(QDate::currentDate(), QStringLiteral("dMMMMyyyy"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Сходимостьметодов,") + today + QStringLiteral("г.,")))
+        << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("S*=3,33333")));
 
     const QString text = pdfText(path("report.pdf"));
     EXPECT_TRUE(text.contains(QStringLiteral("Сходимость методов"))) << text.toStdString();
     EXPECT_EQ(pdfPages(path("report.pdf")), 1);
-    EXPECT_EQ(pdfPictures(path("report.pdf")), (QStringList{"491 484", "900 560"}));
+    // The chart is drawn as lines and text: the plane stays the one picture.
+    EXPECT_EQ(pdfPictures(path("report.pdf")), QStringList{"491 484"});
 }
 
 // The menu shows the shortcuts of the outputs, and Ctrl+S saves the results.
@@ -408,7 +498,7 @@ TEST_F(WindowOutputs, EveryOutputInAFolderOfCyrillicLettersAndBlanks)
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Фигура, ограниченная графиками функций"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3,33333")));
-    EXPECT_EQ(pdfPictures(pdf), (QStringList{"491 484", "900 560"}));
+    EXPECT_EQ(pdfPictures(pdf), QStringList{"491 484"});
 }
 
 // ------------------------------------------------------------------ failures
