@@ -256,8 +256,22 @@ bool inlineKind(Exec e, StepKind& kind) {
     case XMax: kind = SMax; return true;
     case XMin: kind = SMin; return true;
     case XRnd: kind = SRandom; return true;
+    case XSin: kind = SSin; return true;
+    case XCos: kind = SCos; return true;
+    case XAbs: kind = SAbs; return true;
+    case XSqrt: kind = SSqrt; return true;
     default: return false;
     }
+}
+
+// Whether c is a power of two whose reciprocal is a normal double: then
+// a / c and a * (1 / c) are the same double for every a, both the exact
+// quotient rounded once, and c is never 0.
+bool exactReciprocal(double c) {
+    if (!std::isfinite(c) || c == 0) return false;
+    int e = 0;
+    const double m = std::frexp(std::fabs(c), &e); // |c| = m * 2^e, m in [0.5, 1)
+    return m == 0.5 && e - 1 >= -1022 && e - 1 <= 1022;
 }
 
 } // namespace
@@ -265,12 +279,26 @@ bool inlineKind(Exec e, StepKind& kind) {
 void prepareSteps(Program& program) {
     program.steps.clear();
     program.steps.reserve(program.ops.size());
+    program.factors.clear();
+    program.factors.reserve(program.ops.size());
+    // A constant is a cell of the program that no operation writes.
+    const double* const cells = program.cells.data();
+    std::vector<bool> written(program.cells.size(), false);
+    for (const Operation& op : program.ops) written[std::size_t(op.r - cells)] = true;
+    auto constant = [&](const double* p) {
+        return p >= cells && p < cells + program.cells.size() && !written[std::size_t(p - cells)];
+    };
     const double* last = nullptr;
     for (const Operation& op : program.ops) {
         const int from = last && op.a == last ? 1 : last && op.b == last ? 2 : 0;
         Step step{op.a, op.b, op.r, nullptr, nullptr, SNegate};
         StepKind kind;
-        if (!inlineKind(op.exec, kind)) {
+        if (op.exec == XDivide && from != 2 && constant(op.b) && exactReciprocal(*op.b)) {
+            // Division by a power of two: the multiplication by its reciprocal.
+            program.factors.push_back(1.0 / *op.b);
+            step.b = &program.factors.back();
+            kind = SMultiply;
+        } else if (!inlineKind(op.exec, kind)) {
             step.one = oneOperandStep(op.exec);
             step.two = twoOperandStep(op.exec);
             kind = step.one ? SOne : STwo;

@@ -136,6 +136,10 @@ enum StepKind : std::uint8_t {
     SFourth, SFourthLast,
     SMax, SMaxLast, SMaxLastB,
     SMin, SMinLast, SMinLastB,
+    SSin, SSinLast,             // the routines that formulas call most,
+    SCos, SCosLast,             // done in the chain itself with the checks
+    SAbs, SAbsLast,             // of their entry points
+    SSqrt, SSqrtLast,
     SOne, SOneLast,             // a routine of one operand
     STwo, STwoLast, STwoLastB,  // a routine of two operands
     SRandom, SRandomLast,       // RND, which draws from the parser's source
@@ -152,6 +156,7 @@ struct Step {
 
 [[noreturn]] void nonFinite(double r);
 [[noreturn]] void divideByZero(double a);
+[[noreturn]] void invalidOperation();
 // trunc(a) times a number drawn from source; std::logic_error without a source.
 double random(double a, const RandomSource& source);
 
@@ -196,6 +201,22 @@ inline double runSteps(const Step* s, const Step* const end, const RandomSource&
         case SMin: r = *s->a >= *s->b ? *s->b : *s->a; break;
         case SMinLast: r = last >= *s->b ? *s->b : last; break;
         case SMinLastB: r = *s->a >= last ? last : *s->a; break;
+        // The sine and cosine of arguments whose magnitude reaches 2^63 are
+        // 0; of NaN, NaN (an invalid operation, as below).
+        case SSin: r = std::fabs(*s->a) >= 9223372036854775808.0 ? 0.0 : std::sin(*s->a); break;
+        case SSinLast: r = std::fabs(last) >= 9223372036854775808.0 ? 0.0 : std::sin(last); break;
+        case SCos: r = std::fabs(*s->a) >= 9223372036854775808.0 ? 0.0 : std::cos(*s->a); break;
+        case SCosLast: r = std::fabs(last) >= 9223372036854775808.0 ? 0.0 : std::cos(last); break;
+        case SAbs: r = std::fabs(*s->a); break;
+        case SAbsLast: r = std::fabs(last); break;
+        case SSqrt:
+        case SSqrtLast: {
+            const double a = s->kind == SSqrtLast ? last : *s->a;
+            if (a < 0) [[unlikely]]
+                invalidOperation();
+            r = std::sqrt(a);
+            break;
+        }
         // The routines check their own results.
         case SOne: *s->r = last = s->one(*s->a); continue;
         case SOneLast: *s->r = last = s->one(last); continue;

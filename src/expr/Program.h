@@ -45,6 +45,7 @@ struct Program {
     const double* single = nullptr; // a program that is one variable or one number
     const double* result = nullptr;
     std::vector<double> cells;   // constants and results; never resized once linked
+    std::vector<double> factors; // reciprocals that steps multiply by; never resized once filled
     bool drawsRandom = false;    // RND occurs: evaluations depend on their order
 };
 

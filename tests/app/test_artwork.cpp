@@ -4,6 +4,7 @@
 #include "state/FigureKind.h"
 
 #include <QFontInfo>
+#include <QResource>
 #include <QSet>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -99,6 +100,34 @@ TEST(Artwork, MenuPicturesAreSmallAndKeepOffTheCatalogue)
         EXPECT_GT(visible, 40);
     }
     EXPECT_TRUE(art::menuPicture("N7").isNull());
+}
+
+// The pictures the program shows are read from what the build drew with the
+// same routines: the resource of every picture is there, and every pixel and
+// the format are those of the picture drawn here and now.
+TEST(Artwork, StoredPicturesAreWhatTheRoutinesDraw)
+{
+    ASSERT_TRUE(art::prebuilt);
+    QStringList resources;
+    std::vector<std::pair<QImage, QImage>> pairs; // stored, drawn
+    for (const art::PictureInfo& info : art::pictures()) {
+        resources << QString::fromUtf8(info.name);
+        pairs.emplace_back(art::picture(info.name), art::drawnPicture(info.name));
+    }
+    for (const QString& item : art::menuPictureItems()) {
+        resources << "menu-" + item;
+        pairs.emplace_back(art::menuPicture(item), art::drawnMenuPicture(item));
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(resources[int(i)].toStdString());
+        EXPECT_TRUE(QResource(":/artwork/" + resources[int(i)]).isValid());
+        const auto& [stored, drawn] = pairs[i];
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(stored.format(), drawn.format());
+        EXPECT_EQ(stored, drawn);
+    }
+    // Drawn afresh, not the stored picture handed back.
+    EXPECT_NE(art::drawnPicture("Notebook").constBits(), art::picture("Notebook").constBits());
 }
 
 TEST(Artwork, KeepOffCatalogueMovesOnlyCatalogueColoursByOneStep)

@@ -1,6 +1,8 @@
-// What is put off at start (artwork drawn on first show, the surface composed
-// on first use, the text of closed pages laid out when they open) shows exactly what doing it all at once shows: the same
-// window, run through the same steps both ways, pixel for pixel.
+// What is put off or done before start (artwork read from what the build
+// drew and shown on first show, the surface composed on first use, the text
+// of closed pages laid out when they open) shows exactly what doing it all
+// at once, drawing every picture at start, shows: the same window, run
+// through the same steps both ways, pixel for pixel.
 #include "Form.h"
 #include "ScriptPlatform.h"
 #include "art/Artwork.h"
@@ -24,6 +26,7 @@ std::vector<Shot> run(bool lazily)
     Picture::drawArtworkLazily = lazily;
     WindowSurface::composeLazily = lazily;
     Memo::setTextLazily = lazily;
+    art::prebuilt = lazily;
     std::vector<Shot> shots;
     {
         ScriptPlatform platform;
@@ -50,6 +53,7 @@ std::vector<Shot> run(bool lazily)
     Picture::drawArtworkLazily = true;
     WindowSurface::composeLazily = true;
     Memo::setTextLazily = true;
+    art::prebuilt = true;
     return shots;
 }
 

@@ -4,7 +4,6 @@
 #include "state/FigureKind.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QLinearGradient>
 
 #include <vector>
@@ -112,35 +111,26 @@ QSize pictureSize(const QString& name)
     return {};
 }
 
-QImage picture(const QString& name)
+QImage drawnPicture(const QString& name)
 {
-    static QHash<QString, QImage> cache;
-    auto it = cache.constFind(name);
-    if (it != cache.constEnd())
-        return *it;
-    for (const Entry& e : entries()) {
-        if (name == QLatin1String(e.info.name)) {
-            QImage image = finish(e.paint(), e.info, e.keep);
-            cache.insert(name, image);
-            return image;
-        }
-    }
+    for (const Entry& e : entries())
+        if (name == QLatin1String(e.info.name))
+            return finish(e.paint(), e.info, e.keep);
     return {};
 }
 
-QImage menuPicture(const QString& item)
+const QStringList& menuPictureItems()
 {
-    static QHash<QString, QImage> cache;
-    auto it = cache.constFind(item);
-    if (it != cache.constEnd())
-        return *it;
     static const QStringList items = {"N3", "N4", "N9", "N10", "N11"};
-    if (!items.contains(item))
+    return items;
+}
+
+QImage drawnMenuPicture(const QString& item)
+{
+    if (!menuPictureItems().contains(item))
         return {};
     const PictureInfo info{"menu", 16, 16, true, false};
-    QImage image = finish(detail::drawMenuIcon(item), info, {});
-    cache.insert(item, image);
-    return image;
+    return finish(detail::drawMenuIcon(item), info, {});
 }
 
 void keepOffCatalogue(QImage& image, const QList<unsigned> keep)

@@ -24,11 +24,27 @@ const QList<PictureInfo>& pictures();
 QSize pictureSize(const QString& name);
 
 // The picture of that design name, exactly width x height; a null image for
-// an unknown name. Pictures are drawn once and cached.
+// an unknown name. The pictures are drawn once, when the program is built,
+// and read from the program's resources (Pictures.cpp); where a picture is
+// missing there, or `prebuilt` is off, it is drawn here and kept.
 QImage picture(const QString& name);
 
-// Small pictures of the menu items N3, N4, N9, N10, N11 (16 x 16).
+// Small pictures of the menu items N3, N4, N9, N10, N11 (16 x 16), read or
+// drawn as the pictures are.
 QImage menuPicture(const QString& item);
+
+// The menu items that have a picture.
+const QStringList& menuPictureItems();
+
+// Whether `picture` and `menuPicture` read what the build drew (on by
+// default); off, they draw every picture with the routines below.
+extern bool prebuilt;
+
+// The picture of that design name, or of that menu item, drawn with the
+// program's routines and brought to its final form, every call anew: what
+// the build stores, and what the pictures read back must equal.
+QImage drawnPicture(const QString& name);
+QImage drawnMenuPicture(const QString& item);
 
 // Replaces every pixel whose colour the counting methods recognise by a
 // neighbour colour one step away, so that artwork can never be mistaken for a
