@@ -133,8 +133,10 @@ conv::View Convergence::View() const
             else
                 ++mv.exactPupil;
         }
-        for (conv::MethodView& mv : v.methods)
-            mv.pupilFit = convergence::fitPowerLaw(mv.pupil);
+        for (conv::MethodView& mv : v.methods) {
+            mv.pupilFit = convergence::fitSlope(mv.pupil);
+            mv.pupilSupport = convergence::slopeSupport(mv.pupil);
+        }
     }
     if (last_) {
         for (int i = 0; i < conv::MethodCount; ++i) {
@@ -148,6 +150,7 @@ conv::View Convergence::View() const
                     ++mv.exactExperiment;
             }
             mv.experimentFit = last_->fits[std::size_t(i)];
+            mv.experimentSupport = convergence::slopeSupport(mv.experiment);
         }
     }
     v.seed = seedText(last_ && !running_ ? last_->seed : nextSeed_ - (running_ ? 1 : 0));
@@ -256,7 +259,7 @@ void Convergence::ConvRunClick()
             const auto m = std::size_t(i);
             e.applies[m] = input.applies(conv::Method(i));
             e.samples[m] = result.samples[m];
-            e.fits[m] = convergence::fitPowerLaw(e.samples[m]);
+            e.fits[m] = convergence::fitSlope(e.samples[m]);
         }
         last_ = std::move(e);
         status_ = u8(convtext::Done);
