@@ -1,6 +1,7 @@
 #include "Convergence.h"
 #include "Accuracy.h"
 #include "platform/SaveFile.h"
+#include "platform/UserSettings.h"
 #include "platform/state/Errors.h"
 #include "ConvergenceChart.h"
 #include "ExactTexts.h"
@@ -275,11 +276,11 @@ void Convergence::ConvRunClick()
 void Convergence::ConvSaveClick()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    QString name = suggestedFileName(s.FigureName, now, QStringLiteral("png"));
+    QString name = suggestedFileName(s.FigureName, now, QStringLiteral("png"), storedPupil());
     if (name.startsWith(QStringLiteral("площадь")))
         name.replace(0, 7, QStringLiteral("сходимость"));
     const std::optional<QString> path = f.platform.chooseSaveFile(
-        {QStringLiteral("Сохранить график"), QDir(documentsFolder()).filePath(name),
+        {QStringLiteral("Сохранить график"), QDir(saveFolder()).filePath(name),
          QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), QStringLiteral("png")});
     if (!path)
         return;
@@ -295,4 +296,6 @@ void Convergence::ConvSaveClick()
     const QString reason = saveWhole(*path, bytes);
     if (!reason.isEmpty())
         f.platform.errorBox(saveFailedText(QFileInfo(*path).absoluteFilePath(), reason));
+    else
+        storeLastSaveFolder(QFileInfo(*path).absolutePath());
 }

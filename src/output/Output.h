@@ -25,6 +25,9 @@ public:
     // The plane with the figure and its base, as the window shows them.
     QImage PlanePicture() const;
 
+    // «Ученик и класс…»: the pupil and the class the outputs name, kept
+    // in the user's settings between starts.
+    void NPupilClick();
     void NSaveResultsClick();
     void NSaveReportClick();
     void NPrintClick();
