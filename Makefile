@@ -6,7 +6,7 @@ SHELL := /bin/bash
 PACKAGES := g++ cmake ninja-build make qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
             libbenchmark-dev libmuparser-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev clang fonts-liberation fonts-liberation2 \
             fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa appstream desktop-file-utils poppler-utils \
-            locales xvfb xdotool shared-mime-info
+            locales xvfb xdotool shared-mime-info qt6-translations-l10n
 JOBS ?= 2
 
 .PHONY: deps run build test test-build fuzz fuzz-smoke bench scenarios monkey package clean

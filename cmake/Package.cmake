@@ -30,7 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://school.invalid/areameter")
 # The libraries the program links and the fonts its window and pictures are
 # drawn with (the platform plugins come with libqt6gui6, the printing
 # through CUPS with libqt6printsupport6, the convergence chart with
-# libqt6charts6 and its SVG drawing with libqt6svg6).
+# libqt6charts6 and its SVG drawing with libqt6svg6), and the toolkit's
+# Russian translations, which its file and print dialogs and the reasons of
+# a failed save speak (qt6-translations-l10n).
 set(AREA_DEB_DEPENDS
     "libc6 (>= 2.34)"
     "libstdc++6 (>= 12)"
@@ -41,12 +43,11 @@ set(AREA_DEB_DEPENDS
     "libqt6printsupport6 (>= 6.4.2)"
     "libqt6charts6 (>= 6.4.2)"
     "libqt6svg6 (>= 6.4.2)"
+    qt6-translations-l10n
     fonts-liberation
     fonts-liberation2
     fonts-dejavu-core
     fonts-dejavu-extra
     fonts-comfortaa)
 list(JOIN AREA_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# The toolkit's own dialogs (saving, printing) in Russian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

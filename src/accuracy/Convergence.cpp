@@ -1,6 +1,7 @@
 #include "Convergence.h"
 #include "Accuracy.h"
 #include "platform/SaveFile.h"
+#include "platform/UserSettings.h"
 #include "platform/state/Errors.h"
 #include "ConvergenceChart.h"
 #include "ExactTexts.h"
@@ -132,8 +133,10 @@ conv::View Convergence::View() const
             else
                 ++mv.exactPupil;
         }
-        for (conv::MethodView& mv : v.methods)
-            mv.pupilFit = convergence::fitPowerLaw(mv.pupil);
+        for (conv::MethodView& mv : v.methods) {
+            mv.pupilFit = convergence::fitSlope(mv.pupil);
+            mv.pupilSupport = convergence::slopeSupport(mv.pupil);
+        }
     }
     if (last_) {
         for (int i = 0; i < conv::MethodCount; ++i) {
@@ -147,6 +150,7 @@ conv::View Convergence::View() const
                     ++mv.exactExperiment;
             }
             mv.experimentFit = last_->fits[std::size_t(i)];
+            mv.experimentSupport = convergence::slopeSupport(mv.experiment);
         }
     }
     v.seed = seedText(last_ && !running_ ? last_->seed : nextSeed_ - (running_ ? 1 : 0));
@@ -257,7 +261,7 @@ void Convergence::ConvRunClick()
             const auto m = std::size_t(i);
             e.applies[m] = input.applies(conv::Method(i));
             e.samples[m] = result.samples[m];
-            e.fits[m] = convergence::fitPowerLaw(e.samples[m]);
+            e.fits[m] = convergence::fitSlope(e.samples[m]);
         }
         last_ = std::move(e);
         status_ = u8(convtext::Done);
@@ -279,11 +283,11 @@ QString SavedChartHeading(const QDateTime& when)
 void Convergence::ConvSaveClick()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    QString name = suggestedFileName(s.FigureName, now, QStringLiteral("png"));
+    QString name = suggestedFileName(s.FigureName, now, QStringLiteral("png"), storedPupil());
     if (name.startsWith(QStringLiteral("площадь")))
         name.replace(0, 7, QStringLiteral("сходимость"));
     const std::optional<QString> path = f.platform.chooseSaveFile(
-        {QStringLiteral("Сохранить график"), QDir(documentsFolder()).filePath(name),
+        {QStringLiteral("Сохранить график"), QDir(saveFolder()).filePath(name),
          QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), QStringLiteral("png")});
     if (!path)
         return;
@@ -302,4 +306,6 @@ void Convergence::ConvSaveClick()
     const QString reason = saveWhole(*path, bytes);
     if (!reason.isEmpty())
         f.platform.errorBox(saveFailedText(QFileInfo(*path).absoluteFilePath(), reason));
+    else
+        storeLastSaveFolder(QFileInfo(*path).absolutePath());
 }

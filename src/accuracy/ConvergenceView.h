@@ -33,8 +33,13 @@ struct MethodView {
     bool experimentDone = false;
     bool applies = false;
     std::vector<accuracy::convergence::Sample> experiment;
+    // The fitted slopes, given only where the measurements can carry one
+    // (accuracy::convergence::slopeSupport); otherwise how many more
+    // different N they want.
     std::optional<accuracy::convergence::Fit> experimentFit;
     std::optional<accuracy::convergence::Fit> pupilFit;
+    accuracy::convergence::SlopeSupport experimentSupport;
+    accuracy::convergence::SlopeSupport pupilSupport;
     // Measurements left off the chart because they hit the exact area.
     int exactPupil = 0;
     int exactExperiment = 0;
@@ -55,5 +60,10 @@ struct View {
 // The slope in words: "ошибка убывает как N в степени −0,51" (a rise:
 // "ошибка растёт как N в степени 0,12").
 QString SlopeWords(double slope);
+
+// What measurements that cannot carry a slope still want: "нужны измерения
+// ещё при двух других N" (with ", и наибольшее N хотя бы вдвое больше
+// наименьшего" where the N lie closer than that); empty when they can.
+QString SlopeWanted(const accuracy::convergence::SlopeSupport& support);
 
 } // namespace conv

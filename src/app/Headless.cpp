@@ -1,14 +1,25 @@
 #include "Headless.h"
+#include "platform/UserSettings.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <unistd.h>
 
+void setSettingsAside()
+{
+    // A folder of this process's own, removed when it ends.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/areameter-settings-XXXXXX"));
+    if (folder.isValid())
+        useSettingsFolder(folder.path());
+}
+
 void prepareHeadless(QSize screen)
 {
+    setSettingsAside();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen")
         return;

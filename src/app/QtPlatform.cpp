@@ -2,6 +2,14 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTranslator>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -20,6 +28,16 @@ void setupApplication(QApplication& app)
     app.setFont(font);
     app.setApplicationName(QStringLiteral("Площадь фигур"));
     app.setApplicationDisplayName(QStringLiteral("Площадь фигур"));
+}
+
+QTranslator* loadToolkitTranslations(QApplication& app)
+{
+    auto toolkit = std::make_unique<QTranslator>(&app);
+    if (!toolkit->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !app.installTranslator(toolkit.get()))
+        return nullptr;
+    return toolkit.release();
 }
 
 QtPlatform::~QtPlatform() { qDeleteAll(timers_); }
@@ -68,6 +86,31 @@ std::optional<QString> QtPlatform::chooseSaveFile(const SaveDialog& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<Pupil> QtPlatform::askPupil(const Pupil& now)
+{
+    QDialog dialog(parent());
+    dialog.setWindowTitle(QStringLiteral("Ученик и класс"));
+    auto* name = new QLineEdit(now.name);
+    auto* schoolClass = new QLineEdit(now.schoolClass);
+    name->setPlaceholderText(QStringLiteral("Фамилия Имя"));
+    schoolClass->setPlaceholderText(QStringLiteral("7 Б"));
+    name->setMinimumWidth(260);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Ученик"), name);
+    form->addRow(QStringLiteral("Класс"), schoolClass);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(QStringLiteral("ОК"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Pupil{name->text(), schoolClass->text()};
 }
 
 std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const QString& documentName)

@@ -5,12 +5,20 @@
 
 class QApplication;
 class QTimer;
+class QTranslator;
 class QWidget;
 class TForm1;
 
 // Style, fonts and locale the window is designed for, the same on every
 // machine: the Fusion style and fixed application fonts.
 void setupApplication(QApplication& app);
+
+// The toolkit's own texts in Russian (the file and print dialogs, the
+// reasons it gives for a failed file operation): its translation qtbase_ru
+// from the folder of the toolkit's translations, which Debian's
+// qt6-translations-l10n fills. The translator installed (the application
+// owns it), or null where the translation is missing.
+QTranslator* loadToolkitTranslations(QApplication& app);
 
 // The platform of the running program: real modal boxes, real timers, the
 // toolkit's file dialog and print dialog.
@@ -25,6 +33,7 @@ public:
     void timerChanged(Timer& t) override;
     Answer question(const QString& text) override;
     std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
+    std::optional<Pupil> askPupil(const Pupil& now) override;
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
 private:

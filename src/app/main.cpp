@@ -3,21 +3,15 @@
 #include "QtPlatform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     setupApplication(app);
     // The window speaks Russian whatever the system's language, and so do
-    // the toolkit's own file and print dialogs where their translations are
-    // installed (Debian's qt6-translations-l10n).
-    QTranslator toolkit;
-    if (toolkit.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&toolkit);
+    // the toolkit's own file and print dialogs (Debian's
+    // qt6-translations-l10n, which the package depends on).
+    loadToolkitTranslations(app);
     QtPlatform platform;
     TForm1 form(platform);
     platform.setForm(&form);

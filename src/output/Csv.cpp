@@ -37,6 +37,11 @@ QByteArray resultsCsv(const ResultsSnapshot& snapshot)
     const ResultsSnapshot& s = snapshot;
     QString text;
     text += csvLine({s.program, s.taken.toString(QStringLiteral("dd.MM.yyyy HH:mm"))});
+    // Whose work it is, where the pupil has said.
+    if (!s.pupil.isEmpty())
+        text += csvLine({QStringLiteral("Ученик"), s.pupil});
+    if (!s.schoolClass.isEmpty())
+        text += csvLine({QStringLiteral("Класс"), s.schoolClass});
     text += csvLine({QStringLiteral("Фигура"), figureTitle(s.figure)});
     for (const auto& [label, value] : s.parameters)
         text += csvLine({label, value});

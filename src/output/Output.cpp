@@ -6,6 +6,7 @@
 #include "curves/Region.h"
 #include "platform/Results.h"
 #include "platform/SaveFile.h"
+#include "platform/UserSettings.h"
 #include "platform/state/FigureKind.h"
 #include "platform/state/KindGeometry.h"
 #include "platform/state/Numbers.h"
@@ -38,6 +39,7 @@ QStringList gridRow(const Grid& g, int row)
 Output::Output(MainForm& form, Accuracy& accuracy, Convergence& convergence)
     : Subsystem(form), accuracy_(accuracy), convergence_(convergence)
 {
+    m.NPupil.onClick = [this] { NPupilClick(); };
     m.NSaveResults.onClick = [this] { NSaveResultsClick(); };
     m.NSaveReport.onClick = [this] { NSaveReportClick(); };
     m.NPrint.onClick = [this] { NPrintClick(); };
@@ -80,6 +82,9 @@ ResultsSnapshot Output::ReadResults() const
     ResultsSnapshot r;
     r.program = QString::fromUtf8(ProgramName);
     r.taken = QDateTime::currentDateTime();
+    const Pupil pupil = storedPupil();
+    r.pupil = pupil.name;
+    r.schoolClass = pupil.schoolClass;
     r.figure = s.FigureName;
     r.parameters = FigureParameters();
 
@@ -193,15 +198,18 @@ void Output::AddSeriesMeans(ResultsSnapshot& r) const
 std::optional<QString> Output::ChooseFile(const QString& title, const ResultsSnapshot& r, const QString& suffix,
                                           const QString& filter) const
 {
-    const QString suggested = QDir(documentsFolder()).filePath(suggestedFileName(r.figure, r.taken, suffix));
-    return f.platform.chooseSaveFile({title, suggested, filter, suffix});
+    const QString name = suggestedFileName(r.figure, r.taken, suffix, {r.pupil, r.schoolClass});
+    return f.platform.chooseSaveFile({title, QDir(saveFolder()).filePath(name), filter, suffix});
 }
 
 bool Output::Save(const QString& path, const QByteArray& bytes)
 {
     const QString reason = saveWhole(path, bytes);
-    if (reason.isEmpty())
+    if (reason.isEmpty()) {
+        // The next save dialog opens here.
+        storeLastSaveFolder(QFileInfo(path).absolutePath());
         return true;
+    }
     f.platform.errorBox(saveFailedText(QFileInfo(path).absoluteFilePath(), reason));
     return false;
 }
@@ -215,6 +223,12 @@ bool Output::SaveResults()
         return false;
     savedKey_ = r.measurementsKey();
     return true;
+}
+
+void Output::NPupilClick()
+{
+    if (const std::optional<Pupil> answer = f.platform.askPupil(storedPupil()))
+        storePupil(*answer);
 }
 
 void Output::NSaveResultsClick() { SaveResults(); }
@@ -232,7 +246,8 @@ void Output::NPrintClick()
 {
     const ResultsSnapshot r = TakeSnapshot();
     // The print job is named as the report's file would be.
-    const QString job = QFileInfo(suggestedFileName(r.figure, r.taken, QStringLiteral("pdf"))).completeBaseName();
+    const QString job =
+        QFileInfo(suggestedFileName(r.figure, r.taken, QStringLiteral("pdf"), {r.pupil, r.schoolClass})).completeBaseName();
     const std::unique_ptr<QPrinter> printer = f.platform.choosePrinter(job);
     if (!printer)
         return;

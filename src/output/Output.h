@@ -26,6 +26,9 @@ public:
     // and as much of the drawing beside it as holds the figure and its base.
     QImage PlanePicture() const;
 
+    // «Ученик и класс…»: the pupil and the class the outputs name, kept
+    // in the user's settings between starts.
+    void NPupilClick();
     void NSaveResultsClick();
     void NSaveReportClick();
     void NPrintClick();

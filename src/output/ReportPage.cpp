@@ -121,6 +121,17 @@ QString dateText(const QDateTime& when)
     return QLocale(QLocale::Russian).toString(when, QStringLiteral("d MMMM yyyy 'г.,' HH:mm"));
 }
 
+// Whose work it is: "Ученик: Иванов Пётр, класс 7 Б", or what of it is known.
+QString pupilText(const ResultsSnapshot& s)
+{
+    QStringList parts;
+    if (!s.pupil.isEmpty())
+        parts << QStringLiteral("Ученик: ") + s.pupil;
+    if (!s.schoolClass.isEmpty())
+        parts << (parts.isEmpty() ? QStringLiteral("Класс ") : QStringLiteral("класс ")) + s.schoolClass;
+    return parts.join(QStringLiteral(", "));
+}
+
 // The plane with the figure and its base, framed.
 double drawPlane(QPainter& p, double top, const QImage& plane)
 {
@@ -336,6 +347,10 @@ void paintReportPage(QPainter& p, const QRect& target, const ResultsSnapshot& s)
                   pageFont(TitleSize, true));
     y += 10;
     y += drawText(p, Left, y, ContentWidth, dateText(s.taken), pageFont(TextSize));
+    if (const QString whose = pupilText(s); !whose.isEmpty()) {
+        y += 6;
+        y += drawText(p, Left, y, ContentWidth, whose, pageFont(TextSize, true));
+    }
     y += 25;
     p.setPen(QPen(Rule, 3));
     p.drawLine(QPointF(Left, y), QPointF(Right, y));

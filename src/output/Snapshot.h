@@ -20,6 +20,10 @@
 struct ResultsSnapshot {
     QString program;  // the program's name
     QDateTime taken;  // when the snapshot was taken (local time)
+    // The pupil and the class as last given in «Ученик и класс…»; empty
+    // where none was.
+    QString pupil;
+    QString schoolClass;
 
     // The figure as the window names it ("Квадрат", ", ограниченная
     // графиками функций"), and its parameters as label and value, the

@@ -3,14 +3,15 @@
 #include "ScreenFit.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace {
 
-// The top-level widget: its close button hides it, and it keeps the program
-// running no longer than the main window does.
+// The top-level widget: its close button and Escape hide it, and it keeps
+// the program running no longer than the main window does.
 class TopLevel : public QWidget {
 public:
     TopLevel()
@@ -18,9 +19,20 @@ public:
         setAttribute(Qt::WA_QuitOnClose, false);
         setWindowFlag(Qt::Window);
     }
+    // Escape closes the window where it shows (its scaled view with it).
+    std::function<void()> escape;
 
 protected:
     void closeEvent(QCloseEvent* e) override { e->accept(); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && escape) {
+            e->accept();
+            escape();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
 };
 
 } // namespace
@@ -31,15 +43,22 @@ AddedWindow::AddedWindow(MainForm& form, const char* name, const QString& title,
     window_->setObjectName(registry.windowName());
     window_->setWindowTitle(title);
     window_->setFixedSize(clientSize);
+    static_cast<TopLevel&>(*window_).escape = [this] { close(); };
     client_ = window_.get();
     form_.addWindow(*this);
 }
 
 // The controls of the derived window are gone by now; their widgets,
 // children of the window, go with it.
-AddedWindow::~AddedWindow() { form_.removeWindow(*this); }
+AddedWindow::~AddedWindow()
+{
+    screen_.reset();
+    form_.removeWindow(*this);
+}
 
-QWidget& AddedWindow::topLevel() const { return *window_; }
+QWidget& AddedWindow::topLevel() const { return screen_ ? screen_->topLevel() : *window_; }
+
+double AddedWindow::scale() const { return screen_ ? screen_->scale() : 1.0; }
 
 QWidget* AddedWindow::clientWidget() { return client_; }
 
@@ -49,27 +68,35 @@ void AddedWindow::place()
 {
     QWidget& main = form_.screenWindow();
     QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
-    const QRect beside(main.frameGeometry().topRight() + QPoint(8, 0), window_->frameGeometry().size());
-    const QPoint at = screen ? fitPosition(screen->availableGeometry(), beside.size(), beside.topLeft())
-                             : beside.topLeft();
-    window_->move(at);
+    const QRect owner = main.frameGeometry();
+    const Placement p = screen ? placeBeside(screen->availableGeometry(), owner, window_->size())
+                               : Placement{owner.topRight() + QPoint(BesideGap, 0), 1.0, window_->size()};
+    // The scaled view closed from outside closes the window with it.
+    screen_ = std::make_unique<WindowOnScreen>(*window_, p, main, [this] {
+        window_->close();
+        return true;
+    });
 }
 
 void AddedWindow::open()
 {
-    if (!placed_) {
+    if (!screen_)
         place();
-        placed_ = true;
-    }
     const bool wasOpen = isOpen();
-    window_->show();
+    screen_->show();
     // Open already: to the front (a screen of the offscreen platform has no
     // stacking to change).
     if (wasOpen && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        window_->raise();
+        topLevel().raise();
 }
 
-void AddedWindow::close() { window_->close(); }
+void AddedWindow::close()
+{
+    if (screen_)
+        screen_->close();
+    else
+        window_->close();
+}
 
 void AddedWindow::dispatch(const std::function<void()>& handler) { form_.dispatch(handler); }
 

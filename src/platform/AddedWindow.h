@@ -30,6 +30,7 @@
 
 class MainForm;
 class QWidget;
+class WindowOnScreen;
 
 #define ADDED_WINDOW_CONTROL(kind, name, parent, l, t, w, h, props)                                                 \
     kind name{host_, registry, #name, #parent, QRect(l, t, w, h), props};
@@ -49,14 +50,21 @@ public:
     const QString& name() const { return registry.windowName(); }
     Control* find(const QString& control) const { return registry.find(control); }
 
-    // Shows the window beside the main one, or brings it to the front when
-    // it is open already.
+    // Shows the window beside the main one (placeBeside: in the screen's
+    // free area, scaled down where that is smaller than the window), a tool
+    // window of it that stays above it; or brings it to the front when it is
+    // open already.
     void open();
-    // Closes it, as its close button does; nothing else changes.
+    // Closes it, as its close button or Escape does; nothing else changes.
     void close();
     bool isOpen() const;
-    // The top-level widget on the screen.
+    // The top-level widget on the screen: the window itself, or the view
+    // that shows it scaled down.
     QWidget& topLevel() const;
+    // The window in its own design coordinates, whatever shows it.
+    QWidget& window() const { return *window_; }
+    // 1 at full size; below 1 the screen shows the window scaled down.
+    double scale() const;
 
     // ControlHost
     QWidget* clientWidget() override;
@@ -70,13 +78,15 @@ protected:
     ControlRegistry registry;
 
 private:
-    // Where the window first opens: right of the main window, moved into
-    // the screen's free area where that has no room.
+    // Where the window first opens: placeBeside the main window as the
+    // screen shows it.
     void place();
 
     MainForm& form_;
     std::unique_ptr<QWidget> window_;
+    // Made at the first opening; gone before the window (it gives the
+    // window back from a scaled view).
+    std::unique_ptr<WindowOnScreen> screen_;
     QWidget* client_ = nullptr;
     ClickSynthesis clicks_;
-    bool placed_ = false;
 };

@@ -253,6 +253,7 @@ constexpr Color Lime = rgb(0, 255, 0);
 // The main menu: X(name, parent item or MainMenu1, caption, enabled, picture)
 #define FORM_MENU(X)                                                                                               \
     X(File1, MainMenu1, "File", true, false)                                                                       \
+    X(NPupil, File1, "Ученик и класс…", true, false)                                                               \
     X(NSaveResults, File1, "Сохранить результаты…", true, false)                                                   \
     X(NSaveReport, File1, "Сохранить отчёт…", true, false)                                                         \
     X(NPrint, File1, "Печать…", true, false)                                                                       \

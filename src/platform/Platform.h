@@ -1,4 +1,6 @@
 #pragma once
+#include "UserSettings.h"
+
 #include <QString>
 #include <memory>
 #include <optional>
@@ -41,6 +43,9 @@ public:
         QString suffix;
     };
     virtual std::optional<QString> chooseSaveFile(const SaveDialog&) { return std::nullopt; }
+    // The small dialog «Ученик и класс»: the two texts as the user leaves
+    // them, starting from `now`, or nothing when the user cancelled.
+    virtual std::optional<Pupil> askPupil(const Pupil& now) { (void)now; return std::nullopt; }
     // The print dialog for a document of that name: the printer as the user
     // set it up, or nothing when the user cancelled. A printer whose output
     // is a PDF file prints into that file.

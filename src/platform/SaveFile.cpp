@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -34,7 +35,28 @@ QString saveFailedText(const QString& path, const QString& reason)
            QStringLiteral(": ") + reason;
 }
 
-QString suggestedFileName(const QString& figureName, const QDateTime& when, const QString& suffix)
+QString fileNamePart(const QString& text)
+{
+    QString part;
+    for (const QChar c : text) {
+        const bool refused = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                             c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
+                             QStringLiteral("/\\:*?\"<>|").contains(c);
+        if (!refused)
+            part += c;
+    }
+    // Blanks of every kind become plain blanks, then the ends go.
+    part = part.simplified();
+    while (!part.isEmpty() && (part.front() == u'-' || part.front() == u' '))
+        part.remove(0, 1);
+    while (!part.isEmpty() && (part.back() == u'-' || part.back() == u' ' || part.back() == u'.'))
+        part.chop(1);
+    if (!part.isEmpty() && part.count(u'.') == part.size())
+        part.clear();
+    return part;
+}
+
+QString suggestedFileName(const QString& figureName, const QDateTime& when, const QString& suffix, const Pupil& pupil)
 {
     QStringList words{QStringLiteral("площадь")};
     QString word;
@@ -46,6 +68,15 @@ QString suggestedFileName(const QString& figureName, const QDateTime& when, cons
             word.clear();
         }
     }
+    // The surname: the first word of the name as a class list writes it.
+    const QString surname = fileNamePart(pupil.name.simplified().section(QLatin1Char(' '), 0, 0));
+    if (!surname.isEmpty())
+        words << surname;
+    QString schoolClass = pupil.schoolClass;
+    schoolClass.remove(QRegularExpression(QStringLiteral("\\s")));
+    schoolClass = fileNamePart(schoolClass);
+    if (!schoolClass.isEmpty())
+        words << schoolClass;
     words << when.toString(QStringLiteral("yyyy-MM-dd-HHmm"));
     return words.join(QLatin1Char('-')) + QLatin1Char('.') + suffix;
 }

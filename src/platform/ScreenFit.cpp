@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -21,12 +22,17 @@ QRect availableArea(const QPoint& at)
 }
 
 // A borderless view that shows the window scaled down; closing it closes
-// the window.
+// the window. The view of a tool window is a tool window of its owner, and
+// Escape closes it.
 class ScaledView : public QGraphicsView {
 public:
-    ScaledView(QGraphicsScene* scene, std::function<bool()> closed) : QGraphicsView(scene), closed_(std::move(closed))
+    ScaledView(QGraphicsScene* scene, std::function<bool()> closed, QWidget* owner)
+        : QGraphicsView(scene), closed_(std::move(closed)), escapeCloses_(owner != nullptr)
     {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        if (owner)
+            setParent(owner, Qt::Tool | Qt::FramelessWindowHint);
+        else
+            setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,9 +50,19 @@ protected:
         }
         e->accept();
     }
+    // Escape reaches the view when no control of the window takes it.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QGraphicsView::keyPressEvent(e);
+        if (escapeCloses_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            e->accept();
+            close();
+        }
+    }
 
 private:
     std::function<bool()> closed_;
+    bool escapeCloses_ = false;
 };
 
 } // namespace
@@ -74,6 +90,31 @@ QPoint fitPosition(const QRect& available, const QSize& size, const QPoint& plac
             clampTo(place.y(), available.top(), available.bottom() + 1 - size.height())};
 }
 
+namespace {
+
+QSize shownSize(const QSize& size, double scale)
+{
+    return {int(std::ceil(size.width() * scale - 1e-9)), int(std::ceil(size.height() * scale - 1e-9))};
+}
+
+} // namespace
+
+Placement placeBeside(const QRect& available, const QRect& owner, const QSize& size)
+{
+    Placement p;
+    p.scale = fitScale(available, size);
+    p.shown = p.scale >= 1.0 ? size : shownSize(size, p.scale);
+    const int w = p.shown.width();
+    int x = owner.right() + 1 + BesideGap;  // right of the main window
+    if (x + w > available.right() + 1) {
+        x = owner.left() - BesideGap - w;  // left of it
+        if (x < available.left())
+            x = owner.right() + 1 - w;  // over it, at its right edge
+    }
+    p.at = fitPosition(available, p.shown, QPoint(x, owner.top()));
+    return p;
+}
+
 WindowOnScreen::WindowOnScreen(QWidget& window, const QPoint& place, std::function<bool()> closed) : window_(window)
 {
     const QRect available = availableArea(place);
@@ -83,16 +124,34 @@ WindowOnScreen::WindowOnScreen(QWidget& window, const QPoint& place, std::functi
         window.move(fitPosition(available, size, place));
         return;
     }
+    showScaled(fitPosition(available, shownSize(size, scale_), place), std::move(closed), nullptr);
+}
+
+WindowOnScreen::WindowOnScreen(QWidget& window, const Placement& placement, QWidget& owner,
+                               std::function<bool()> closed)
+    : window_(window)
+{
+    scale_ = placement.scale;
+    if (scale_ >= 1.0) {
+        window.setParent(&owner, Qt::Tool);
+        window.move(placement.at);
+        return;
+    }
+    showScaled(placement.at, std::move(closed), &owner);
+}
+
+void WindowOnScreen::showScaled(const QPoint& at, std::function<bool()> closed, QWidget* owner)
+{
+    const QSize size = window_.size();
     auto* scene = new QGraphicsScene;
-    proxy_ = scene->addWidget(&window);
+    proxy_ = scene->addWidget(&window_);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    view_ = std::make_unique<ScaledView>(scene, std::move(closed));
+    view_ = std::make_unique<ScaledView>(scene, std::move(closed), owner);
     scene->setParent(view_.get());
     view_->setTransform(QTransform::fromScale(scale_, scale_));
-    const QSize shown(int(std::ceil(size.width() * scale_ - 1e-9)), int(std::ceil(size.height() * scale_ - 1e-9)));
-    view_->setFixedSize(shown);
-    view_->setWindowTitle(window.windowTitle());
-    view_->move(fitPosition(available, shown, place));
+    view_->setFixedSize(shownSize(size, scale_));
+    view_->setWindowTitle(window_.windowTitle());
+    view_->move(at);
 }
 
 WindowOnScreen::~WindowOnScreen()

@@ -31,6 +31,20 @@ double fitScale(const QRect& available, const QSize& size);
 // corner when the window is larger than the area).
 QPoint fitPosition(const QRect& available, const QSize& size, const QPoint& place);
 
+// Where a window added beside the main one goes on the screen's free area
+// `available`, the main window showing at `owner`: scaled down (fitScale)
+// where the area does not hold it, then right of the main window where there
+// is room, else left of it, else over it at its right edge; always inside
+// the area, never under a panel.
+struct Placement {
+    QPoint at;
+    double scale = 1.0;
+    QSize shown;  // its size on the screen
+};
+Placement placeBeside(const QRect& available, const QRect& owner, const QSize& size);
+// The gap between the main window and a window beside it.
+inline constexpr int BesideGap = 8;
+
 // Puts a top-level window on the screen that holds its design place: at
 // that place, moved, or shown scaled down in a view of its own.
 class WindowOnScreen {
@@ -39,6 +53,9 @@ public:
     // manager's close key), as closing the window itself would; the view
     // stays when it returns false.
     WindowOnScreen(QWidget& window, const QPoint& place, std::function<bool()> closed);
+    // A tool window of `owner` (it stays above it), placed and scaled as
+    // `placement` says (placeBeside); Escape closes it as `closed` says.
+    WindowOnScreen(QWidget& window, const Placement& placement, QWidget& owner, std::function<bool()> closed);
     ~WindowOnScreen();
     WindowOnScreen(const WindowOnScreen&) = delete;
     WindowOnScreen& operator=(const WindowOnScreen&) = delete;
@@ -53,6 +70,8 @@ public:
     void close();
 
 private:
+    void showScaled(const QPoint& at, std::function<bool()> closed, QWidget* owner);
+
     QWidget& window_;
     std::unique_ptr<QGraphicsView> view_;
     QGraphicsProxyWidget* proxy_ = nullptr;

@@ -16,12 +16,24 @@ Platform::Answer ScriptPlatform::question(const QString& text)
 
 std::optional<QString> ScriptPlatform::chooseSaveFile(const SaveDialog& dialog)
 {
+    saveDialogs.push_back(dialog);
     if (fileAnswers.empty()) {
         unanswered << QStringLiteral("the file dialog \"%1\" opened with no answer queued").arg(dialog.title);
         return std::nullopt;
     }
     std::optional<QString> a = fileAnswers.front();
     fileAnswers.pop_front();
+    return a;
+}
+
+std::optional<Pupil> ScriptPlatform::askPupil(const Pupil&)
+{
+    if (pupilAnswers.empty()) {
+        unanswered << QStringLiteral("the pupil dialog opened with no answer queued");
+        return std::nullopt;
+    }
+    std::optional<Pupil> a = pupilAnswers.front();
+    pupilAnswers.pop_front();
     return a;
 }
 

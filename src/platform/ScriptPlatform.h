@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <vector>
 
 // The platform of a scenario: boxes are recorded and answered at once,
 // pauses are skipped, timers tick only when the scenario says so, and file,
@@ -42,6 +43,9 @@ public:
     // The next queued path, or nothing for a queued cancel; with none
     // queued the dialog is cancelled and the line fails.
     std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
+    // The pupil dialog takes the next queued pupil answer, or is cancelled
+    // by a queued cancel; with none queued the line fails.
+    std::optional<Pupil> askPupil(const Pupil& now) override;
     // The print dialog takes the next file answer: a path makes the printer
     // print the page into that file as PDF.
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
@@ -58,6 +62,10 @@ public:
     // Answers for the dialogs to come: a path, or nothing for cancel.
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<Answer> questionAnswers;
+    std::deque<std::optional<Pupil>> pupilAnswers;
+    // Every save dialog opened, as the window asked for it (its suggested
+    // folder and name).
+    std::vector<SaveDialog> saveDialogs;
     // Dialogs that opened with no answer queued since the last look; the
     // runner fails the line that opened them.
     QStringList unanswered;

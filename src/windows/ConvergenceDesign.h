@@ -18,9 +18,9 @@ inline constexpr int ConvergenceTrackWidth = 560;
     /* the chart */                                                                                                \
     X(Panel, ConvChart, ConvPanel, 10, 50, 880, 470, P().noBevel().bg(sys::Window))                                \
     /* each method's slope in words */                                                                             \
-    X(Label, ConvSlopeMatrix, ConvPanel, 10, 526, 880, 20, P().fg(dc::Purple).font("Arial", 13, true))             \
-    X(Label, ConvSlopeMonteCarlo, ConvPanel, 10, 548, 880, 20, P().fg(dc::Navy).font("Arial", 13, true))           \
-    X(Label, ConvSlopeSegments, ConvPanel, 10, 570, 880, 20, P().fg(dc::Blue).font("Arial", 13, true))             \
+    X(Label, ConvSlopeMatrix, ConvPanel, 10, 526, 880, 20, P().fg(dc::Purple).font("Arial", 13, true).shrink())    \
+    X(Label, ConvSlopeMonteCarlo, ConvPanel, 10, 548, 880, 20, P().fg(dc::Navy).font("Arial", 13, true).shrink())  \
+    X(Label, ConvSlopeSegments, ConvPanel, 10, 570, 880, 20, P().fg(dc::Blue).font("Arial", 13, true).shrink())    \
     X(Label, ConvNote, ConvPanel, 10, 594, 880, 38, P().fg(dc::Teal).font("Arial", 12).wrap())                     \
     /* the experiment: its random numbers, its progress */                                                         \
     X(Label, ConvSeed, ConvPanel, 10, 636, 880, 20, P().fg(dc::Maroon).font("Arial", 12))                          \

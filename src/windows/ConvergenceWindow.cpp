@@ -29,7 +29,7 @@ QString slopeLine(conv::Method method, const conv::MethodView& m)
                     .arg(m.exactExperiment)
                     .arg(exacttext::Plural(m.exactExperiment, "измерение", "измерения", "измерений"));
     else if (m.experimentDone)
-        text += QStringLiteral("по опыту наклон найти нельзя");
+        text += QStringLiteral("по опыту наклона нет: ") + conv::SlopeWanted(m.experimentSupport);
     else
         text += QStringLiteral("опыт ещё не проводился");
     if (m.pupilFit)
@@ -37,6 +37,10 @@ QString slopeLine(conv::Method method, const conv::MethodView& m)
                     .arg(m.pupilFit->used)
                     .arg(exacttext::Plural(m.pupilFit->used, "измерению", "измерениям", "измерениям"))
                     .arg(conv::SlopeWords(m.pupilFit->slope).replace(QStringLiteral("ошибка "), QString()));
+    else if (!m.pupil.empty())
+        // Too few densities, or too close together, to tell how the error
+        // falls: what the pupil still has to measure.
+        text += QStringLiteral("; по измерениям ученика наклона нет: ") + conv::SlopeWanted(m.pupilSupport);
     // Measurements that hit the exact area to the rounding of the numbers
     // have no logarithm and are not on the chart.
     const int exact = (m.experimentDone && m.applies && !m.experiment.empty() ? m.exactExperiment : 0) + m.exactPupil;

@@ -94,6 +94,51 @@ TEST(ConvergenceFit, LeavesOutWhatHasNoLogarithmAndNeedsTwoDistinctN)
     EXPECT_FALSE(fitPowerLaw({{100, 0.1}, {200, 0.0}}));
 }
 
+// A slope only from three different N at least, the largest at least twice
+// the smallest; otherwise how many more different N are wanted: the ones
+// missing to three, and one at least where the N lie closer than a factor 2.
+TEST(ConvergenceFit, ASlopeWantsThreeDifferentNSpanningAFactorOfTwo)
+{
+    const struct {
+        const char* what;
+        std::vector<Sample> samples;
+        int densities;
+        double span;
+        int more;
+    } cases[] = {
+        {"nothing", {}, 0, 0, 3},
+        {"one N", {{100, 0.1}, {100, 0.2}}, 1, 1, 2},
+        {"two N a factor 4 apart", {{100, 0.1}, {400, 0.05}}, 2, 4, 1},
+        {"two N close together", {{100, 0.1}, {150, 0.05}}, 2, 1.5, 1},
+        {"seven measurements at three close N", {{100, 0.1}, {110, 0.09}, {120, 0.2}, {100, 0.1}, {110, 0.1},
+                                                   {120, 0.08}, {100, 0.11}}, 3, 1.2, 1},
+        {"three N, exactly a factor 2", {{100, 0.1}, {150, 0.08}, {200, 0.07}}, 3, 2, 0},
+        {"three N just short of a factor 2", {{100, 0.1}, {150, 0.08}, {199, 0.07}}, 3, 1.99, 1},
+        // Exact counts and counts without points are not on the line, so
+        // their N do not count.
+        {"an exact count does not count", {{100, 0.1}, {200, 0.07}, {400, 0.0}}, 2, 2, 1},
+        {"no points does not count", {{0, 0.3}, {100, 0.1}, {200, 0.07}}, 2, 2, 1},
+        {"ten N over a factor 3,25", {{4, 0.1}, {5, 0.1}, {6, 0.1}, {7, 0.1}, {8, 0.1}, {9, 0.1}, {10, 0.1},
+                                      {11, 0.1}, {12, 0.1}, {13, 0.1}}, 10, 3.25, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SlopeSupport support = slopeSupport(c.samples);
+        EXPECT_EQ(support.densities, c.densities);
+        EXPECT_NEAR(support.span, c.span, 1e-12);
+        EXPECT_EQ(support.moreNeeded, c.more);
+        EXPECT_EQ(support.enough(), c.more == 0);
+        EXPECT_EQ(fitSlope(c.samples).has_value(), c.more == 0);
+    }
+    // Where it is given, it is the fit through the samples: 0,1 · (N/100)^−1/2.
+    const auto fit = fitSlope({{100, 0.1}, {400, 0.05}, {1600, 0.025}});
+    ASSERT_TRUE(fit);
+    EXPECT_NEAR(fit->slope, -0.5, 1e-12);
+    // Two N a factor 4 apart make a line, but no slope to give.
+    EXPECT_TRUE(fitPowerLaw({{100, 0.1}, {400, 0.05}}));
+    EXPECT_FALSE(fitSlope({{100, 0.1}, {400, 0.05}}));
+}
+
 TEST(ConvergenceFit, ErrorsAtTheRoundingOfTheNumbersCountAsExact)
 {
     // A straight-line region measured by the segment sums: the midpoint rule

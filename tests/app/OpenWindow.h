@@ -29,6 +29,12 @@ struct WindowTest : ::testing::Test {
     Platform platform;
     std::unique_ptr<TForm1> form;
 
-    void SetUp() override { form = openWindow(platform); }
+    void SetUp() override
+    {
+        // No pupil and no folder saved into from a test before (the
+        // settings are the test process's own: setSettingsAside).
+        clearSettings();
+        form = openWindow(platform);
+    }
     TForm1& f() { return *form; }
 };

@@ -269,6 +269,41 @@ TEST_F(ConvergenceTest, FiveKnobReleasesAreFivePointsOfTheRowsAndAZeroedRowGoes)
     EXPECT_EQ(conv().View().methods[conv::Matrix].pupilFit->used, 5);
 }
 
+// The pupil's slope only from three different N at least, the largest at
+// least twice the smallest; until then the line says what is still wanted.
+TEST_F(ConvergenceTest, ThePupilsSlopeWaitsForThreeDensitiesSpanningAFactorOfTwo)
+{
+    circleInSquare("2");
+    f().dispatch(f().w.Label51.onClick);
+    const QString head = QStringLiteral("Матрица точек: опыт ещё не проводился; по измерениям ученика наклона нет: ");
+    const Label& line = window().w.ConvSlopeMatrix;
+    EXPECT_EQ(line.caption(), head + QStringLiteral("нужны измерения ещё при двух других N, и наибольшее N хотя бы "
+                                                    "вдвое больше наименьшего"));
+    const double first = f().s.BasePoints;
+    // The knob to its finest spacing: many more points.
+    knob(-40);
+    ASSERT_EQ(f().s.ResultRows, 1);
+    ASSERT_GE(f().s.MeasureBasePoints[1] / first, 2.0);
+    EXPECT_EQ(line.caption(), head + QStringLiteral("нужны измерения ещё при одном другом N"));
+    EXPECT_FALSE(conv().View().methods[conv::Matrix].pupilFit);
+    // The same density again adds no density.
+    knob(0);
+    ASSERT_EQ(f().s.MeasureBasePoints[2], f().s.MeasureBasePoints[1]);
+    EXPECT_EQ(line.caption(), head + QStringLiteral("нужны измерения ещё при одном другом N"));
+    // A third density: the slope through all four measurements.
+    knob(60);
+    ASSERT_NE(f().s.MeasureBasePoints[3], f().s.MeasureBasePoints[1]);
+    ASSERT_NE(f().s.MeasureBasePoints[3], first);
+    const auto fit = conv().View().methods[conv::Matrix].pupilFit;
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->used, 4);
+    EXPECT_TRUE(line.caption().startsWith(QStringLiteral("Матрица точек: опыт ещё не проводился; по 4 измерениям ученика ")))
+        << line.caption().toStdString();
+    // Monte Carlo and the segment sums: no measurement of the pupil's, so
+    // nothing is said of them.
+    EXPECT_EQ(window().w.ConvSlopeMonteCarlo.caption(), QStringLiteral("Монте-Карло: опыт ещё не проводился"));
+}
+
 TEST_F(ConvergenceTest, ANewFigureStartsAnEmptyChartAndDropsTheExperiment)
 {
     circleInSquare("2");

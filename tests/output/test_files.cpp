@@ -58,6 +58,30 @@ TEST(Csv, FieldsQuotedWhereTheyHoldASeparatorAQuoteOrALineBreak)
 // A snapshot with everything: the file opens in a spreadsheet of the
 // pupils' locale with every number in a cell of its own, and every error
 // follows from the area printed beside it and the exact area 3,33333.
+// Whose work it is stands in the first rows, under the program and the
+// date, where the pupil has said; without it the file starts with the figure.
+TEST(Csv, ThePupilAndTheClassInTheFirstRows)
+{
+    ResultsSnapshot s;
+    s.program = QStringLiteral("Площадь фигур");
+    s.taken = QDateTime(QDate(2026, 12, 17), QTime(14, 30));
+    s.figure = QStringLiteral("Круг");
+    s.pupil = QStringLiteral("Иванов Пётр");
+    s.schoolClass = QStringLiteral("7 Б");
+    const QList<QStringList> rows = csvRows(resultsCsv(s));
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_EQ(rows[0], (QStringList{"Площадь фигур", "17.12.2026 14:30"}));
+    EXPECT_EQ(rows[1], (QStringList{"Ученик", "Иванов Пётр"}));
+    EXPECT_EQ(rows[2], (QStringList{"Класс", "7 Б"}));
+    EXPECT_EQ(rows[3], (QStringList{"Фигура", "Круг"}));
+    s.pupil.clear();
+    const QList<QStringList> classOnly = csvRows(resultsCsv(s));
+    EXPECT_EQ(classOnly[1], (QStringList{"Класс", "7 Б"}));
+    EXPECT_EQ(classOnly[2][0], QStringLiteral("Фигура"));
+    s.schoolClass.clear();
+    EXPECT_EQ(csvRows(resultsCsv(s))[1][0], QStringLiteral("Фигура"));
+}
+
 TEST(Csv, LayoutOfTheFile)
 {
     ResultsSnapshot s;
@@ -203,6 +227,38 @@ TEST(SaveFile, SuggestedNamesCarryTheFigureAndTheTime)
         EXPECT_EQ(suggestedFileName(QString::fromUtf8(c.figure), when, QString::fromUtf8(c.suffix)),
                   QString::fromUtf8(c.name))
             << c.figure;
+}
+
+// The pupil's surname and the class go into the name, with nothing a file
+// system could take for a folder, a device or the end of the name.
+TEST(SaveFile, SuggestedNamesCarryThePupilAndTheClassSafely)
+{
+    const QDateTime when(QDate(2026, 12, 17), QTime(14, 30));
+    const struct {
+        const char* pupil;
+        const char* schoolClass;
+        const char* name;
+    } cases[] = {
+        {"Иванов Пётр", "7 Б", "площадь-круг-Иванов-7Б-2026-12-17-1430.csv"},
+        {"  Иванов   Пётр  ", " 7 Б ", "площадь-круг-Иванов-7Б-2026-12-17-1430.csv"},
+        {"Иванов", "", "площадь-круг-Иванов-2026-12-17-1430.csv"},
+        {"", "11 А", "площадь-круг-11А-2026-12-17-1430.csv"},
+        {"", "", "площадь-круг-2026-12-17-1430.csv"},
+        // Path separators, control characters and what FAT refuses go; a
+        // tab or a new line is a blank between words.
+        {"../Ив\\ан/ов\tПётр", "7\nБ", "площадь-круг-..Иванов-7Б-2026-12-17-1430.csv"},
+        {"Ива\x07нов", "7:Б*?", "площадь-круг-Иванов-7Б-2026-12-17-1430.csv"},
+        {"\"<Иванов>|", "/", "площадь-круг-Иванов-2026-12-17-1430.csv"},
+        // Nothing left of it, or only dots: no part at all.
+        {"///", "..", "площадь-круг-2026-12-17-1430.csv"},
+        {"Петров-Водкин Кузьма", "5 «В»", "площадь-круг-Петров-Водкин-5«В»-2026-12-17-1430.csv"},
+    };
+    for (const auto& c : cases) {
+        const Pupil pupil{QString::fromUtf8(c.pupil), QString::fromUtf8(c.schoolClass)};
+        const QString name = suggestedFileName(QStringLiteral("Круг"), when, QStringLiteral("csv"), pupil);
+        EXPECT_EQ(name, QString::fromUtf8(c.name)) << c.pupil << " / " << c.schoolClass;
+        EXPECT_FALSE(name.contains(u'/') || name.contains(u'\\'));
+    }
 }
 
 struct SaveWhole : ::testing::Test {

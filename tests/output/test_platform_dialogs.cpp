@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -194,4 +196,64 @@ TEST(QtPlatformDialogs, ThePrintDialogCancelled)
     EXPECT_EQ(platform.choosePrinter(QStringLiteral("площадь-квадрат-2026-12-16-1430")), nullptr);
     EXPECT_EQ(title, QStringLiteral("Печать"));
     EXPECT_EQ(document, QStringLiteral("площадь-квадрат-2026-12-16-1430"));
+}
+
+// «Ученик и класс»: two fields that start with what was given before, ОК
+// gives what they hold, Отмена nothing.
+TEST(QtPlatformDialogs, ThePupilDialog)
+{
+    QtPlatform platform;
+    QString title;
+    QStringList shown;
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d)
+            return false;
+        title = d->windowTitle();
+        const QList<QLineEdit*> fields = d->findChildren<QLineEdit*>();
+        if (fields.size() != 2)
+            return false;
+        shown = {fields[0]->text(), fields[1]->text()};
+        fields[0]->setText(QStringLiteral("Иванов Пётр"));
+        fields[1]->setText(QStringLiteral("7 Б"));
+        for (QAbstractButton* b : d->findChild<QDialogButtonBox*>()->buttons())
+            if (b->text() == QStringLiteral("ОК"))
+                b->click();
+        return true;
+    });
+    const std::optional<Pupil> answer = platform.askPupil({QStringLiteral("Петров"), QStringLiteral("6 А")});
+    EXPECT_EQ(title, QStringLiteral("Ученик и класс"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Петров"), QStringLiteral("6 А")}));
+    EXPECT_EQ(answer, (Pupil{QStringLiteral("Иванов Пётр"), QStringLiteral("7 Б")}));
+
+    whenModal([&](QWidget* w) {
+        auto* box = w->findChild<QDialogButtonBox*>();
+        if (!box)
+            return false;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Отмена"))
+                b->click();
+        return true;
+    });
+    EXPECT_EQ(platform.askPupil({}), std::nullopt);
+}
+
+// The toolkit's own texts in Russian: the file and print dialogs and the
+// reasons it gives, from Debian's qt6-translations-l10n (make deps).
+TEST(QtPlatformDialogs, TheToolkitSpeaksRussian)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_TRUE(app);
+    const QString saveAs = QCoreApplication::translate("QFileDialog", "Save As");
+    ASSERT_EQ(saveAs, QStringLiteral("Save As"));
+    QTranslator* toolkit = loadToolkitTranslations(*app);
+    ASSERT_TRUE(toolkit) << "no qtbase_ru in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Сохранить как"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Печать"));
+    // A reason the toolkit gives for a file it cannot open.
+    EXPECT_EQ(QCoreApplication::translate("QIODevice", "file to open is a directory"),
+              QStringLiteral("открываемый файл является каталогом"));
+    // The other tests go on in the toolkit's own texts.
+    QCoreApplication::removeTranslator(toolkit);
+    delete toolkit;
 }

@@ -728,3 +728,4 @@ TEST_F(WindowOutputs, ChecksOfQuestionsErrorLinesAndFiles)
     ASSERT_EQ(saveWith(path("full.csv"), "menu NSaveResults"), QString());
     EXPECT_EQ(runner.runLine("expect file " + quoteText(path("full.csv"))), QString());
 }
+

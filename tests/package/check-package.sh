@@ -21,15 +21,14 @@ want=$(printf '%s\n' ./usr/bin/areameter ./usr/share/applications/areameter.desk
 check "the package holds exactly the program, the desktop entry, the icon, the metainfo and the work file type (got: $files)" '[ "$files" = "$want" ]'
 check "the program is executable" 'grep -Eq "^-rwxr-xr-x .* \./usr/bin/areameter$" <<<"$listing"'
 
-# The dependencies: Debian's Qt 6 and the fonts.
+# The dependencies: Debian's Qt 6, its Russian translations and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6svg6 fonts-liberation fonts-liberation2 fonts-dejavu-core \
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6charts6 libqt6svg6 qt6-translations-l10n fonts-liberation fonts-liberation2 fonts-dejavu-core \
          fonts-dejavu-extra fonts-comfortaa libc6 libstdc++6; do
   check "depends on $p (got: $depends)" 'grep -Fxq -- "$p" <<<"$names"'
 done
 check "no development packages among the dependencies" '! grep -q -- "-dev" <<<"$depends"'
-check "recommends the toolkit's Russian translations" '[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ]'
 check "package name" '[ "$(dpkg-deb -f "$deb" Package)" = areameter ]'
 check "section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 

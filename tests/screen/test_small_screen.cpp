@@ -11,6 +11,8 @@
 #include "figures/Figures.h"
 #include "measure/Measure.h"
 #include "state/FigureKind.h"
+#include "AddedWindow.h"
+#include "InputEvents.h"
 
 #include <QApplication>
 #include <QTest>
@@ -37,6 +39,7 @@ struct SmallScreen : ::testing::Test {
 
 using Netbook = SmallScreen;
 using Laptop = SmallScreen;
+using Taskbar = SmallScreen;
 
 // 600 / 736 = 0.815 and 1024 / 1340 = 0.764: the width decides, and the
 // height is cut to whole rows: 0.764 * 736 = 562.4, so 562 rows.
@@ -164,6 +167,97 @@ TEST_F(Netbook, ClosingTheViewAsksAboutUnsavedMeasurements)
     EXPECT_EQ(platform.boxes.size(), 2u);
     EXPECT_TRUE(f().closed());
     EXPECT_FALSE(f().screenWindow().isVisible());
+}
+
+// ------------------------------------------------------------------ the added windows
+
+namespace {
+
+// Opens both added windows and checks each against where it belongs (worked
+// out by hand in ScreenFit.AddedWindowsBesideTheMainOne): inside the screen,
+// a tool window of the main one as the screen shows it, at its place and
+// scale; Escape closes it, and the main window and its drawing stay as
+// they were.
+struct Expected {
+    const char* name;
+    QRect shown;
+    double scale;
+};
+void checkAddedWindows(TForm1& f, const Expected (&expected)[2])
+{
+    const QRect mainShown = f.screenWindow().geometry();
+    const QImage drawing = f.surface.display().copy();
+    f.m.NExact.click();
+    f.m.NConvergence.click();
+    QCoreApplication::processEvents();
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        AddedWindow* w = f.findWindow(QString::fromUtf8(e.name));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->isOpen());
+        QWidget& top = w->topLevel();
+        EXPECT_TRUE(top.isVisible());
+        EXPECT_EQ(top.geometry(), e.shown);
+        EXPECT_TRUE(QRect(QPoint(0, 0), screenSize).contains(top.frameGeometry()));
+        EXPECT_DOUBLE_EQ(w->scale(), e.scale);
+        EXPECT_EQ(&w->window() == &top, e.scale == 1.0);
+        // A tool window of the main one: it stays above it.
+        EXPECT_EQ(top.windowType(), Qt::Tool);
+        EXPECT_EQ(top.parentWidget(), &f.screenWindow());
+    }
+    EXPECT_EQ(f.screenWindow().geometry(), mainShown);
+    EXPECT_EQ(f.surface.display(), drawing);
+
+    // The close command answers a click on the screen, scaled or not: the
+    // pointer at the middle of `ExClose` / `ConvClose` as the screen shows it.
+    for (const char* close : {"ExClose", "ConvClose"}) {
+        Control* c = f.findControl(QString::fromUtf8(close));
+        ASSERT_TRUE(c);
+        auto* w = dynamic_cast<AddedWindow*>(&c->host());
+        ASSERT_TRUE(w);
+        SyntheticMouse mouse(&w->topLevel(), w->scale());
+        mouse.click(c->widget()->mapTo(&w->window(), c->widget()->rect().center()));
+        EXPECT_FALSE(w->isOpen()) << close;
+        EXPECT_FALSE(w->topLevel().isVisible()) << close;
+    }
+    // Opened again: where it was; Escape closes it.
+    f.m.NExact.click();
+    f.m.NConvergence.click();
+    for (const Expected& e : expected) {
+        AddedWindow* w = f.findWindow(QString::fromUtf8(e.name));
+        ASSERT_TRUE(w->isOpen());
+        EXPECT_EQ(w->topLevel().geometry(), e.shown);
+        QTest::keyClick(&w->topLevel(), Qt::Key_Escape);
+        EXPECT_FALSE(w->isOpen()) << e.name;
+        EXPECT_FALSE(w->topLevel().isVisible()) << e.name;
+    }
+    EXPECT_EQ(f.surface.display(), drawing);
+}
+
+} // namespace
+
+// The main window at (26, 32): no room beside it, so over it at its right
+// edge; the convergence window 28 rows up to stay on the screen.
+TEST_F(Laptop, AddedWindowsFitTheScreenAboveTheMainWindow)
+{
+    checkAddedWindows(f(), {{"ExactForm", QRect(746, 32, 620, 600), 1.0},
+                            {"ConvergenceForm", QRect(466, 28, 900, 740), 1.0}});
+}
+
+// A 40-pixel taskbar leaves 1366 × 728: the convergence window is scaled to
+// 728/740 and shows 886 × 728.
+TEST_F(Taskbar, AddedWindowsFitTheScreenAboveTheMainWindow)
+{
+    ASSERT_EQ(screenSize, QSize(1366, 728));
+    checkAddedWindows(f(), {{"ExactForm", QRect(746, 0, 620, 600), 1.0},
+                            {"ConvergenceForm", QRect(480, 0, 886, 728), 728.0 / 740}});
+}
+
+// 1024 × 600: the exact window just fits; the convergence window at 600/740.
+TEST_F(Netbook, AddedWindowsFitTheScreenAboveTheMainWindow)
+{
+    checkAddedWindows(f(), {{"ExactForm", QRect(404, 0, 620, 600), 1.0},
+                            {"ConvergenceForm", QRect(294, 0, 730, 600), 600.0 / 740}});
 }
 
 int main(int argc, char** argv)

@@ -67,6 +67,29 @@ std::optional<Fit> fitPowerLaw(const std::vector<Sample>& samples)
     return f;
 }
 
+SlopeSupport slopeSupport(const std::vector<Sample>& samples)
+{
+    std::set<double> densities;
+    for (const Sample& s : samples)
+        if (hasLogarithm(s))
+            densities.insert(s.n);
+    SlopeSupport support;
+    support.densities = int(densities.size());
+    if (!densities.empty())
+        support.span = *densities.rbegin() / *densities.begin();
+    const int missing = std::max(0, SlopeLeastDensities - support.densities);
+    const bool narrow = !(support.span >= SlopeLeastSpan);
+    support.moreNeeded = std::max(missing, narrow ? 1 : 0);
+    return support;
+}
+
+std::optional<Fit> fitSlope(const std::vector<Sample>& samples)
+{
+    if (!slopeSupport(samples).enough())
+        return std::nullopt;
+    return fitPowerLaw(samples);
+}
+
 std::optional<double> throughMiddle(const std::vector<Sample>& samples, double exponent)
 {
     const LogMeans means = logMeans(samples);

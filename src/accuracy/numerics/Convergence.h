@@ -38,6 +38,27 @@ struct Fit {
 // Nothing when fewer than two samples with different N are left.
 std::optional<Fit> fitPowerLaw(const std::vector<Sample>& samples);
 
+// Whether measurements can carry a slope: a line through the points of one
+// or two densities, or of densities close together, says nothing about how
+// the error falls. A slope is given only from at least SlopeLeastDensities
+// different N, the largest at least SlopeLeastSpan times the smallest; only
+// the samples the fit would use (with a logarithm) count.
+inline constexpr int SlopeLeastDensities = 3;
+inline constexpr double SlopeLeastSpan = 2.0;
+struct SlopeSupport {
+    int densities = 0;   // different N among the samples
+    double span = 0;     // largest N / smallest N; 0 without samples
+    // How many more different N the samples need at the least: the
+    // densities missing to SlopeLeastDensities, and at least one where the N
+    // spread over less than SlopeLeastSpan (one N far enough out settles it).
+    int moreNeeded = SlopeLeastDensities;
+    bool enough() const { return moreNeeded == 0; }
+    bool operator==(const SlopeSupport&) const = default;
+};
+SlopeSupport slopeSupport(const std::vector<Sample>& samples);
+// The power-law fit where the samples can carry a slope, else nothing.
+std::optional<Fit> fitSlope(const std::vector<Sample>& samples);
+
 // The line C · N^exponent through the middle of the samples (the mean of
 // ln N and the mean of ln error, over the samples with a logarithm); C, or
 // nothing when no sample has one.

@@ -27,11 +27,12 @@ bool leavesTheProgram(const QString& name)
     return name == QLatin1String("Label25") || name == QLatin1String("N1");
 }
 
-// The outputs open a file or print dialog, which only a scenario's answer
-// closes; the monkey leaves them to the scenarios and tests of the outputs.
+// The outputs open a file or print dialog, and «Ученик и класс…» its own,
+// which only a scenario's answer closes; the monkey leaves them to the
+// scenarios and tests of the outputs.
 bool opensADialog(const QString& name)
 {
-    return name == QLatin1String("NSaveResults") || name == QLatin1String("NSaveReport") ||
+    return name == QLatin1String("NPupil") || name == QLatin1String("NSaveResults") || name == QLatin1String("NSaveReport") ||
            name == QLatin1String("NPrint") || name == QLatin1String("NSavePicture");
 }
 

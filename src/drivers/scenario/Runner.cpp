@@ -82,6 +82,10 @@ void Runner::open()
 {
     close();
     layoutFaults_.clear();
+    // Every scenario starts as on a fresh account: no pupil given, no
+    // folder saved into (the settings of a driver are its own, never the
+    // user's: clearSettings touches only settings put aside).
+    clearSettings();
     platform_ = std::make_unique<ScriptPlatform>();
     form_ = std::make_unique<TForm1>(*platform_);
     form_->show();
@@ -251,9 +255,11 @@ void Runner::sendMouse(int kind, Control* c, QPoint at, Qt::MouseButton button)
     if (auto* added = dynamic_cast<AddedWindow*>(&c->host())) {
         auto& mouse = addedMice_[added->name()];
         if (!mouse)
-            mouse = std::make_unique<SyntheticMouse>(&added->topLevel());
+            mouse = std::make_unique<SyntheticMouse>(&added->topLevel(), added->scale());
         mouse->setPosting(postEvents_);
-        const QPoint p = c->widget()->mapTo(&added->topLevel(), at);
+        // In the window's own coordinates; a view that shows it scaled down
+        // maps the scaled position back, as for a real pointer.
+        const QPoint p = c->widget()->mapTo(&added->window(), at);
         switch (kind) {
         case Press: mouse->press(p, button); break;
         case Move: mouse->move(p); break;
@@ -391,7 +397,8 @@ QString Runner::doAnswer(const QString&, const ScriptLine& line, Control*)
 {
     const QStringList& a = line.words;
     if (a.size() < 3)
-        return QStringLiteral("usage: answer file \"path\" | answer file cancel | answer question yes|no|cancel");
+        return QStringLiteral("usage: answer file \"path\" | answer file cancel | answer question yes|no|cancel | "
+                              "answer pupil \"pupil\" \"class\" | answer pupil cancel");
     if (a[1] == QLatin1String("file")) {
         if (a[2] == QLatin1String("cancel") && !line.quoted.value(2))
             platform_->fileAnswers.push_back(std::nullopt);
@@ -412,7 +419,16 @@ QString Runner::doAnswer(const QString&, const ScriptLine& line, Control*)
             return QStringLiteral("usage: answer question yes|no|cancel");
         return QString();
     }
-    return QStringLiteral("usage: answer file ... or answer question ...");
+    if (a[1] == QLatin1String("pupil")) {
+        if (a.size() == 3 && a[2] == QLatin1String("cancel") && !line.quoted.value(2))
+            platform_->pupilAnswers.push_back(std::nullopt);
+        else if (a.size() >= 4 && line.quoted.value(2) && line.quoted.value(3))
+            platform_->pupilAnswers.push_back(Pupil{a[2], a[3]});
+        else
+            return QStringLiteral("usage: answer pupil \"pupil\" \"class\" or answer pupil cancel");
+        return QString();
+    }
+    return QStringLiteral("usage: answer file ... or answer question ... or answer pupil ...");
 }
 
 QString Runner::doClose(const QString&, const ScriptLine& line, Control*)
