@@ -25,6 +25,7 @@ public:
     void timerChanged(Timer& t) override;
     Answer question(const QString& text) override;
     std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
+    std::optional<QString> chooseOpenFile(const OpenDialog& dialog) override;
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
 private:

@@ -48,6 +48,8 @@ public:
 
     const QString& name() const { return registry.windowName(); }
     Control* find(const QString& control) const { return registry.find(control); }
+    // Every control of the window, in the order of its design.
+    const ControlRegistry& controls() const { return registry; }
 
     // Shows the window beside the main one, or brings it to the front when
     // it is open already.

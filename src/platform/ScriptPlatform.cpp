@@ -25,6 +25,11 @@ std::optional<QString> ScriptPlatform::chooseSaveFile(const SaveDialog& dialog)
     return a;
 }
 
+std::optional<QString> ScriptPlatform::chooseOpenFile(const OpenDialog& dialog)
+{
+    return chooseSaveFile({dialog.title, dialog.folder, dialog.filter, QString()});
+}
+
 std::unique_ptr<QPrinter> ScriptPlatform::choosePrinter(const QString& documentName)
 {
     if (fileAnswers.empty()) {

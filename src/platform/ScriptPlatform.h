@@ -42,6 +42,8 @@ public:
     // The next queued path, or nothing for a queued cancel; with none
     // queued the dialog is cancelled and the line fails.
     std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
+    // The open dialog takes the next file answer likewise.
+    std::optional<QString> chooseOpenFile(const OpenDialog& dialog) override;
     // The print dialog takes the next file answer: a path makes the printer
     // print the page into that file as PDF.
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
