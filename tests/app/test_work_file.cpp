@@ -21,6 +21,9 @@
 
 #include <cstring>
 
+// Failures show the texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+
 namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
@@ -146,8 +149,8 @@ QStringList windowDifferences(TForm1& a, TForm1& b)
         out << u8("the pupil's measurements of the convergence chart");
     if (a.convergence->nextSeed() != b.convergence->nextSeed())
         out << u8("the seed of the next experiment");
-    const std::pair<AddedWindow*, AddedWindow*> added[] = {{a.exactWindow(), b.exactWindow()},
-                                                           {a.convergenceWindow(), b.convergenceWindow()}};
+    const std::pair<AddedWindow*, AddedWindow*> added[] = {{a.accuracy->window(), b.accuracy->window()},
+                                                           {a.convergence->window(), b.convergence->window()}};
     for (const auto& [wa, wb] : added) {
         if (!wa != !wb || (wa && wa->isOpen() != wb->isOpen())) {
             out << u8("which added windows are open");
@@ -231,8 +234,8 @@ std::vector<Case> cases()
         {"curves with both windows",
          all + QStringList{u8("menu NExact"), u8("menu NConvergence"), u8("click ConvRun"), u8("close ExactForm")},
          {u8("click Label45"), u8("click ConvRun")}},
-        {"hand-drawn", Start + drawn(), {u8("click Label51")}},
-        {"hand-drawn counted", Start + drawn() + QStringList{u8("click Label51")},
+        {"hand-drawn", Start + QStringList{u8("click Image10")} + drawn(), {u8("click Label51")}},
+        {"hand-drawn counted", Start + QStringList{u8("click Image10")} + drawn() + QStringList{u8("click Label51")},
          {u8("click Image16"), u8("press Image6 100 100"), u8("move Image6 140 100"), u8("move Image6 120 140"),
           u8("release Image6 120 140")}},
         {"picture series",
