@@ -21,9 +21,6 @@
 
 #include <cstring>
 
-// Failures show the texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
-
 namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
@@ -186,9 +183,11 @@ const QStringList Sine{u8("click Label22"),         u8("click Label7"),         
                        u8("click Image26")};
 const QStringList Sight{u8("press Shape1 1 1"), u8("move Shape1 50 1"), u8("release Shape1 1 1")};
 
+// The pen is offered once a figure has been measured and another chosen.
 QStringList drawn()
 {
-    QStringList l{u8("click Image16"), u8("press Image6 205 265")};
+    QStringList l{u8("click Image10"), u8("settext LabeledEdit1 \"1\""), u8("click Label19"), u8("tick Timer5 15"),
+                  u8("click Label51"), u8("click Image10"), u8("click Image16"), u8("press Image6 205 265")};
     for (int x = 210; x <= 270; x += 4)
         l << u8("move Image6 %1 260").arg(x);
     for (int i = 0; i <= 15; ++i)
@@ -202,6 +201,7 @@ struct Case {
     QStringList road;  // played in the window that saves
     QStringList next;  // played in both windows afterwards
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Case> cases()
 {
@@ -234,8 +234,8 @@ std::vector<Case> cases()
         {"curves with both windows",
          all + QStringList{u8("menu NExact"), u8("menu NConvergence"), u8("click ConvRun"), u8("close ExactForm")},
          {u8("click Label45"), u8("click ConvRun")}},
-        {"hand-drawn", Start + QStringList{u8("click Image10")} + drawn(), {u8("click Label51")}},
-        {"hand-drawn counted", Start + QStringList{u8("click Image10")} + drawn() + QStringList{u8("click Label51")},
+        {"hand-drawn", Start + drawn(), {u8("click Label51")}},
+        {"hand-drawn counted", Start + drawn() + QStringList{u8("click Label51")},
          {u8("click Image16"), u8("press Image6 100 100"), u8("move Image6 140 100"), u8("move Image6 120 140"),
           u8("release Image6 120 140")}},
         {"picture series",
@@ -261,28 +261,39 @@ QStringList play(Runner& r, const QStringList& lines)
 
 class WorkRoundTrip : public ::testing::TestWithParam<Case> {};
 
+std::string text(const QStringList& l) { return l.join(QStringLiteral("; ")).toStdString(); }
+
 TEST_P(WorkRoundTrip, OpensAsSavedAndGoesOnTheSame)
 {
     const Case& c = GetParam();
     Runner saved;
     saved.open();
-    ASSERT_EQ(play(saved, c.road), QStringList()) << c.name;
+    const QStringList road = play(saved, c.road);
+    ASSERT_TRUE(road.isEmpty()) << c.name << ": " << text(road);
     const QByteArray file = saved.form().workFile->Write();
 
     Runner opened;
     opened.open();
     opened.form().workFile->Load(file);
-    EXPECT_EQ(windowDifferences(saved.form(), opened.form()), QStringList()) << c.name;
+    QStringList differences = windowDifferences(saved.form(), opened.form());
+    EXPECT_TRUE(differences.isEmpty()) << c.name << ": " << text(differences);
     // Written again, the same bytes.
     const QByteArray again = opened.form().workFile->Write();
     EXPECT_TRUE(again == file) << c.name << ": " << workDifference(file, again).toStdString();
     // The work goes on the same in both.
     const QStringList failures = play(saved, c.next);
-    EXPECT_EQ(play(opened, c.next), failures) << c.name;
-    EXPECT_EQ(windowDifferences(saved.form(), opened.form()), QStringList()) << c.name << " after going on";
-    EXPECT_EQ(workDifference(saved.form().workFile->Write(), opened.form().workFile->Write()), QString()) << c.name;
-    // Neither window left a box unread but the ones both show.
-    EXPECT_EQ(saved.platform().boxes.size(), opened.platform().boxes.size()) << c.name;
+    EXPECT_EQ(text(play(opened, c.next)), text(failures)) << c.name;
+    differences = windowDifferences(saved.form(), opened.form());
+    EXPECT_TRUE(differences.isEmpty()) << c.name << " after going on: " << text(differences);
+    EXPECT_EQ(workDifference(saved.form().workFile->Write(), opened.form().workFile->Write()).toStdString(), "")
+        << c.name;
+    // The boxes either window showed, the same in both.
+    QStringList boxesSaved, boxesOpened;
+    for (const auto& b : saved.platform().boxes)
+        boxesSaved << b.text;
+    for (const auto& b : opened.platform().boxes)
+        boxesOpened << b.text;
+    EXPECT_EQ(text(boxesOpened), text(boxesSaved)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, WorkRoundTrip, ::testing::ValuesIn(cases()),
