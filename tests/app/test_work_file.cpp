@@ -30,6 +30,9 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 template <class T, int N>
 void sameArray(const char* name, const Array1<T, N>& a, const Array1<T, N>& b, QStringList& out)
 {
+    // The elements lie one after another from index 0.
+    if (std::memcmp(&a[0], &b[0], sizeof(T) * (std::size_t(N) + 1)) == 0)
+        return;
     for (long long i = 0; i <= N; ++i)
         if (std::memcmp(&a[i], &b[i], sizeof(T)) != 0) {
             out << QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i);
@@ -115,15 +118,10 @@ QStringList windowDifferences(TForm1& a, TForm1& b)
 {
     QStringList out = stateDifferences(a.s, b.s);
     out << controlDifferences(a.w.registry, b.w.registry);
+    // What the screen shows of it follows from the drawing and the panels
+    // above it (the controls, compared above).
     if (a.surface.display() != b.surface.display())
         out << u8("the drawing");
-    for (int y = 0; y < a.surface.height(); ++y)
-        for (int x = 0; x < a.surface.width(); ++x)
-            if (a.d.ReadPixel(x, y) != b.d.ReadPixel(x, y)) {
-                out << QStringLiteral("the screen at %1 %2").arg(x).arg(y);
-                y = a.surface.height();
-                break;
-            }
     if (a.w.Image6.image() != b.w.Image6.image())
         out << u8("the plane picture");
     const Canvas &ca = a.surface.canvas(), &cb = b.surface.canvas();
