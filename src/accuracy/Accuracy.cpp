@@ -126,6 +126,22 @@ void Accuracy::Follow()
         window_->Show(snapshot_);
 }
 
+void Accuracy::Restore(const Memory& memory)
+{
+    StopIntegrating();
+    key_ = ReadFigureKey(f);
+    found_ = true;
+    exact_ = FindExactArea(f, key_);
+    Integrate();
+    earlier_ = memory.earlier;
+    earlierSeries_ = memory.earlierSeries;
+    lastCount_ = memory.lastCount;
+    Update();
+    // The window shows the restored figure whatever it showed before.
+    if (window_)
+        window_->Show(snapshot_);
+}
+
 // What the methods measured so far belongs to the figure before.
 void Accuracy::NewFigure()
 {

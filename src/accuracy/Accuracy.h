@@ -39,6 +39,31 @@ public:
     // Builds the window when its command first opens it.
     std::function<std::unique_ptr<ExactDisplay>()> makeWindow;
 
+    // The areas the methods held for the figure before: they are not this
+    // figure's until the method measures again (its area changes or its flag
+    // is cleared).
+    struct Earlier {
+        bool active = false;
+        double area = 0;
+        bool operator==(const Earlier&) const = default;
+    };
+    struct Count {
+        int basePoints = 0, figurePoints = 0;
+        double baseArea = 0;
+        bool operator==(const Count&) const = default;
+    };
+    // What this part remembers beyond the window, for the work file: the
+    // figure itself and its exact area are read from the window again.
+    struct Memory {
+        std::array<Earlier, 3> earlier;
+        bool earlierSeries = false;
+        std::optional<Count> lastCount;
+    };
+    Memory memory() const { return {earlier_, earlierSeries_, lastCount_}; }
+    // The window has been restored from a work file: the figure is read
+    // afresh, its exact area found again, and what was remembered put back.
+    void Restore(const Memory& memory);
+
 private:
     enum Method { MonteCarlo, Matrix, Segments };
     void Follow();
@@ -56,21 +81,10 @@ private:
     accuracy::FigureKey key_;
     accuracy::ExactFigure exact_;
     bool found_ = false;
-    // The areas the methods held for the figure before: they are not this
-    // figure's until the method measures again (its area changes or its flag
-    // is cleared).
-    struct Earlier {
-        bool active = false;
-        double area = 0;
-    };
     std::array<Earlier, 3> earlier_;
     // The rows of the results grid belong to the figure before until a new
     // series starts.
     bool earlierSeries_ = false;
-    struct Count {
-        int basePoints = 0, figurePoints = 0;
-        double baseArea = 0;
-    };
     std::optional<Count> lastCount_;
     ExactSnapshot snapshot_;
     std::unique_ptr<ExactDisplay> window_;

@@ -173,6 +173,44 @@ std::optional<conv::View> Convergence::ReportChart() const
     return v;
 }
 
+// ---------------------------------------------------------------- the work file
+
+Convergence::Memory Convergence::memory() const
+{
+    Memory m;
+    m.pupil = pupil_.memory();
+    if (last_)
+        m.experiment = ExperimentMemory{last_->seed, last_->applies, last_->samples};
+    m.nextSeed = nextSeed_;
+    m.status = status_;
+    m.progress = progress_;
+    return m;
+}
+
+void Convergence::Restore(const Memory& m)
+{
+    key_ = accuracy_.key();
+    followed_ = true;
+    pupil_.restore(m.pupil);
+    last_.reset();
+    if (m.experiment) {
+        Experiment e;
+        e.key = key_;
+        e.seed = m.experiment->seed;
+        e.applies = m.experiment->applies;
+        e.samples = m.experiment->samples;
+        for (std::size_t i = 0; i < e.samples.size(); ++i)
+            e.fits[i] = convergence::fitPowerLaw(e.samples[i]);
+        last_ = std::move(e);
+    }
+    nextSeed_ = m.nextSeed;
+    status_ = m.status;
+    progress_ = m.progress;
+    shownPercent_ = -1;
+    StoreSlopes();
+    Show();
+}
+
 // ---------------------------------------------------------------- the experiment
 
 bool Convergence::KeepGoing(const FigureKey& key, conv::Method now, double done)

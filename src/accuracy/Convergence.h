@@ -64,6 +64,27 @@ public:
     // The seed of the next experiment's generator.
     std::uint32_t nextSeed() const { return nextSeed_; }
 
+    // What this part holds beyond the window, for the work file: the
+    // pupil's measurements, the last experiment on the current figure (its
+    // fitted lines are found again from its samples), the seed of the next
+    // one and what the window says.
+    struct ExperimentMemory {
+        std::uint32_t seed = 0;
+        std::array<bool, conv::MethodCount> applies{};
+        std::array<std::vector<accuracy::convergence::Sample>, conv::MethodCount> samples;
+    };
+    struct Memory {
+        accuracy::PupilSeries::Memory pupil;
+        std::optional<ExperimentMemory> experiment;
+        std::uint32_t nextSeed = 1;
+        QString status;
+        double progress = 0;
+    };
+    Memory memory() const;
+    // The window has been restored from a work file (after the accuracy
+    // part): the figure is the one read there.
+    void Restore(const Memory& memory);
+
 private:
     void Show();
     // The experiment's answer to "go on?" between its steps.

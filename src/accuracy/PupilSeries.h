@@ -38,11 +38,28 @@ public:
     // order they were made.
     std::vector<Measurement> measurements() const;
 
-private:
     struct Row {
         Measurement m;
         bool zeroed = false;
+        bool operator==(const Row&) const = default;
     };
+    // Everything it follows, for the work file.
+    struct Memory {
+        std::vector<Measurement> kept;
+        std::vector<Row> rows;
+        bool earlierSeries = false;
+        std::optional<Measurement> lastFirst;
+    };
+    Memory memory() const { return {kept_, rows_, earlierSeries_, lastFirst_}; }
+    void restore(Memory m)
+    {
+        kept_ = std::move(m.kept);
+        rows_ = std::move(m.rows);
+        earlierSeries_ = m.earlierSeries;
+        lastFirst_ = m.lastFirst;
+    }
+
+private:
     void FollowRows(const MainForm& f);
     void FollowFirstCount(const MainForm& f);
     // Rows of the grid that no longer are the rows recorded: kept with the

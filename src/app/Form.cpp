@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "Shell.h"
+#include "WorkFile.h"
 #include "accuracy/Accuracy.h"
 #include "accuracy/Convergence.h"
 #include "curves/Curves.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(Platform& p) : MainForm(p)
     convergence->makeWindow = [this] { return std::make_unique<ConvergenceWindow>(*this, *convergence); };
     output = std::make_unique<Output>(*this, *accuracy, *convergence);
     shell = std::make_unique<Shell>(*this);
+    workFile = std::make_unique<WorkFile>(*this);
     dispatch([this] { shell->FormCreate(); });
     placeOnScreen();
 }
@@ -53,6 +55,7 @@ TForm1::~TForm1()
     convergence.reset();
     accuracy.reset();
     shell.reset();
+    workFile.reset();
 }
 
 ExactWindow* TForm1::exactWindow() const { return static_cast<ExactWindow*>(accuracy->window()); }

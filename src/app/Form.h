@@ -25,6 +25,7 @@ class Accuracy;
 class Convergence;
 class ExactWindow;
 class ConvergenceWindow;
+class WorkFile;
 
 class TForm1 : public MainForm {
 public:
@@ -55,6 +56,8 @@ public:
     std::unique_ptr<Output> output;
     // The window's own handlers: start-up, timers, leaving.
     std::unique_ptr<Shell> shell;
+    // The pupil's work saved to a file and opened again.
+    std::unique_ptr<WorkFile> workFile;
 
     // The added windows, once their menu commands have opened them.
     ExactWindow* exactWindow() const;

@@ -113,6 +113,17 @@ std::optional<Pupil> QtPlatform::askPupil(const Pupil& now)
     return Pupil{name->text(), schoolClass->text()};
 }
 
+std::optional<QString> QtPlatform::chooseOpenFile(const OpenDialog& request)
+{
+    QFileDialog dialog(parent(), request.title, request.folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(request.filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const QString& documentName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

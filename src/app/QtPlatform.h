@@ -34,6 +34,7 @@ public:
     Answer question(const QString& text) override;
     std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
     std::optional<Pupil> askPupil(const Pupil& now) override;
+    std::optional<QString> chooseOpenFile(const OpenDialog& dialog) override;
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
 
 private:

@@ -1,6 +1,7 @@
 // «Площадь фигур»: measuring the area of plane figures.
 #include "Form.h"
 #include "QtPlatform.h"
+#include "WorkFile.h"
 
 #include <QApplication>
 
@@ -16,5 +17,8 @@ int main(int argc, char** argv)
     TForm1 form(platform);
     platform.setForm(&form);
     form.show();
+    // A work file named on the command line (a double-click in the file
+    // manager) opens in the window.
+    form.workFile->OpenFromCommandLine(app.arguments().mid(1));
     return app.exec();
 }

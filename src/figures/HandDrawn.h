@@ -29,6 +29,11 @@ public:
     void Image6MouseMove(const MouseArgs& a);
     void Image6MouseUp(const MouseArgs& a);
 
+    // Where the next line of the drawing on the plane picture starts (the
+    // work file keeps it).
+    QPoint planePen() const { return planePen_; }
+    void setPlanePen(QPoint p) { planePen_ = p; }
+
 private:
     bool drawing() const;
     void TakeBoundingBox(int n);

@@ -288,6 +288,8 @@ bool Output::HasUnsavedMeasurements() const
     return r.hasMeasurements() && r.measurementsKey() != savedKey_;
 }
 
+void Output::MarkSaved() { savedKey_ = ReadResults().measurementsKey(); }
+
 bool Output::MayClose()
 {
     // A second request while the question or the file dialog is open waits

@@ -37,6 +37,9 @@ public:
     // Whether the window holds measurements that have not been saved (as
     // results or as a report) since they were made.
     bool HasUnsavedMeasurements() const;
+    // The measurements the window holds now count as saved (a work file
+    // holds them).
+    void MarkSaved();
     // Asked before the window closes: with unsaved measurements the pupil
     // chooses to save them first (the window closes only once they are
     // saved), to leave without them, or to stay.

@@ -49,6 +49,8 @@ public:
 
     const QString& name() const { return registry.windowName(); }
     Control* find(const QString& control) const { return registry.find(control); }
+    // Every control of the window, in the order of its design.
+    const ControlRegistry& controls() const { return registry; }
 
     // Shows the window beside the main one (placeBeside: in the screen's
     // free area, scaled down where that is smaller than the window), a tool

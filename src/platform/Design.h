@@ -253,6 +253,8 @@ constexpr Color Lime = rgb(0, 255, 0);
 // The main menu: X(name, parent item or MainMenu1, caption, enabled, picture)
 #define FORM_MENU(X)                                                                                               \
     X(File1, MainMenu1, "File", true, false)                                                                       \
+    X(NSaveWork, File1, "Сохранить работу…", true, false)                                                          \
+    X(NOpenWork, File1, "Открыть работу…", true, false)                                                            \
     X(NPupil, File1, "Ученик и класс…", true, false)                                                               \
     X(NSaveResults, File1, "Сохранить результаты…", true, false)                                                   \
     X(NSaveReport, File1, "Сохранить отчёт…", true, false)                                                         \

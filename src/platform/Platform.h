@@ -46,6 +46,14 @@ public:
     // The small dialog «Ученик и класс»: the two texts as the user leaves
     // them, starting from `now`, or nothing when the user cancelled.
     virtual std::optional<Pupil> askPupil(const Pupil& now) { (void)now; return std::nullopt; }
+    // The dialog that chooses a file to open: the folder it starts in and
+    // the file type as a dialog filter. Nothing when the user cancelled.
+    struct OpenDialog {
+        QString title;
+        QString folder;
+        QString filter;
+    };
+    virtual std::optional<QString> chooseOpenFile(const OpenDialog&) { return std::nullopt; }
     // The print dialog for a document of that name: the printer as the user
     // set it up, or nothing when the user cancelled. A printer whose output
     // is a PDF file prints into that file.

@@ -37,6 +37,11 @@ std::optional<Pupil> ScriptPlatform::askPupil(const Pupil&)
     return a;
 }
 
+std::optional<QString> ScriptPlatform::chooseOpenFile(const OpenDialog& dialog)
+{
+    return chooseSaveFile({dialog.title, dialog.folder, dialog.filter, QString()});
+}
+
 std::unique_ptr<QPrinter> ScriptPlatform::choosePrinter(const QString& documentName)
 {
     if (fileAnswers.empty()) {

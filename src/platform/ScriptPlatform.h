@@ -46,6 +46,8 @@ public:
     // The pupil dialog takes the next queued pupil answer, or is cancelled
     // by a queued cancel; with none queued the line fails.
     std::optional<Pupil> askPupil(const Pupil& now) override;
+    // The open dialog takes the next file answer likewise.
+    std::optional<QString> chooseOpenFile(const OpenDialog& dialog) override;
     // The print dialog takes the next file answer: a path makes the printer
     // print the page into that file as PDF.
     std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;

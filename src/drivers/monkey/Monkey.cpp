@@ -1,4 +1,6 @@
 #include "Monkey.h"
+
+#include <QDir>
 #include "Watchdog.h"
 #include "app/Form.h"
 #include "scenario/Invariants.h"
@@ -33,7 +35,8 @@ bool leavesTheProgram(const QString& name)
 bool opensADialog(const QString& name)
 {
     return name == QLatin1String("NPupil") || name == QLatin1String("NSaveResults") || name == QLatin1String("NSaveReport") ||
-           name == QLatin1String("NPrint") || name == QLatin1String("NSavePicture");
+           name == QLatin1String("NPrint") || name == QLatin1String("NSavePicture") ||
+           name == QLatin1String("NSaveWork") || name == QLatin1String("NOpenWork");
 }
 
 bool isEdit(const Control& c) { return c.kind() == ControlKind::Edit || c.kind() == ControlKind::LabeledEdit; }
@@ -103,7 +106,10 @@ bool holdsTheButton(const QString& line)
 
 } // namespace
 
-Monkey::Monkey(const MonkeyOptions& options) : options_(options), rng_(options.seed) {}
+Monkey::Monkey(const MonkeyOptions& options)
+    : options_(options), rng_(options.seed), workRng_(options.seed ^ 0x5EED0F5A7E11ull)
+{
+}
 
 int Monkey::pick(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(rng_)); }
 
@@ -177,6 +183,10 @@ MonkeyResult Monkey::run()
         }
         if (Judge(line, queued, inputBefore, plotReachable, result))
             break;
+        if (!runner.form().closed() && !drag_.control && !roadPressed_ &&
+            std::uniform_real_distribution<double>(0, 1)(workRng_) < options_.workChance &&
+            !WorkRoundTrip(result))
+            break;
     }
     result.roadActions = roadActions_;
     result.stats = stats();
@@ -193,6 +203,30 @@ MonkeyResult Monkey::run()
     runner_ = nullptr;
     write_ = nullptr;
     return result;
+}
+
+// ---------------------------------------------------------------- the work saved and opened again
+
+bool Monkey::WorkRoundTrip(MonkeyResult& result)
+{
+    // The work saved, opened again over the window that saved it, and the
+    // window compared with the file: nothing may differ.
+    const QString path = QDir(options_.workFolder.isEmpty() ? QDir::tempPath() : options_.workFolder)
+                             .filePath(QStringLiteral("monkey-work-%1.ploshad").arg(options_.seed));
+    const QString file = quoteText(path);
+    write_(QStringLiteral("# the work saved and opened again"));
+    for (const QString& line : {QStringLiteral("answer file ") + file, QStringLiteral("menu NSaveWork"),
+                                QStringLiteral("answer file ") + file, QStringLiteral("menu NOpenWork"),
+                                QStringLiteral("expect noboxes"), QStringLiteral("expect same ") + file}) {
+        write_(line);
+        if (const QString failure = runner_->runLine(line); !failure.isEmpty()) {
+            result.failure = QStringLiteral("the work saved and opened again: %1: %2").arg(line, failure);
+            write_(QStringLiteral("# failure: %1").arg(failure));
+            return false;
+        }
+    }
+    ++result.workRoundTrips;
+    return true;
 }
 
 // ---------------------------------------------------------------- planning the nested clicks

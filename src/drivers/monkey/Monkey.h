@@ -52,6 +52,11 @@ struct MonkeyOptions {
     double detourChance = 0.08; // within a road, the chance of a random action before a step
     bool checkLayout = false;   // after every action: captions whole, the strip's commands apart
     double nestChance = 0.1;
+    // After an action, the chance that the work is saved, opened again over
+    // the window and compared with the file; the files go into workFolder
+    // (the system's temporary folder when empty).
+    double workChance = 0.01;
+    QString workFolder;
     // Qt's own event loop delivers the actions: mouse actions are posted to
     // the application, the clicks queued into an action are posted with it,
     // and the handlers' PumpEvents run the loop, which delivers them as a
@@ -82,6 +87,7 @@ struct MonkeyResult {
     // control of its line): how many ran inside its pumps, how many after it.
     QStringList stats;
     long nestedActions = 0; // queued clicks in all
+    long workRoundTrips = 0; // the work saved and opened again
 };
 
 class Monkey {
@@ -97,6 +103,8 @@ private:
     // its boxes, the window, the state (true when the run fails there).
     QStringList PlanNested(const QString& line, MonkeyResult& result);
     QString Play(const QString& line, const QStringList& queued);
+    // Saves the work, opens it again and compares; false when that failed.
+    bool WorkRoundTrip(MonkeyResult& result);
     QString WithFault(long number, const QString& line) const;
     void InjectFault(long number);
     bool Judge(const QString& line, const QStringList& queued, bool inputBefore, bool plotReachable,
@@ -126,6 +134,9 @@ private:
 
     MonkeyOptions options_;
     std::mt19937_64 rng_;
+    // When the work is saved and opened again: a generator of its own, so
+    // that a seed plays the same actions with these round trips as without.
+    std::mt19937_64 workRng_;
     Runner* runner_ = nullptr;
     // A press whose moves and release are still to come.
     struct Drag {

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QStyleHints>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
     }
     if (options.scenarioPath.isEmpty())
         options.scenarioPath = QStringLiteral("monkey-seed-%1.scn").arg(options.seed);
+    options.workFolder = QFileInfo(options.scenarioPath).absolutePath();
 
     // The offscreen platform says at every popup that it cannot grab the
     // keyboard; thousands of actions need no such line.
@@ -104,6 +107,8 @@ int main(int argc, char** argv)
     if (stats) {
         std::printf("monkey: seed %llu: %ld of the actions were steps of roads, %ld were queued into the pumps of the next\n",
                     (unsigned long long)options.seed, result.roadActions, result.nestedActions);
+        std::printf("monkey: seed %llu: the work saved and opened again %ld times\n", (unsigned long long)options.seed,
+                    result.workRoundTrips);
         for (const QString& line : result.stats)
             std::printf("monkey: %s\n", qPrintable(line));
     }
@@ -114,7 +119,9 @@ int main(int argc, char** argv)
                     qPrintable(options.scenarioPath));
         return 1;
     }
-    if (!keep)
+    if (!keep) {
         QFile::remove(options.scenarioPath);
+        QFile::remove(QDir(options.workFolder).filePath(QStringLiteral("monkey-work-%1.ploshad").arg(options.seed)));
+    }
     return 0;
 }

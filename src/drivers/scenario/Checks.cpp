@@ -1,9 +1,12 @@
 // The expect lines of a scenario.
 #include "app/Form.h"
 #include "Runner.h"
+#include "SameWork.h"
+#include "app/WorkFile.h"
 #include "platform/state/FigureKind.h"
 #include "platform/AddedWindow.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
@@ -84,6 +87,14 @@ QString Runner::check(const ScriptLine& line)
             return mismatch(QStringLiteral("a file at %1 that is not empty").arg(quoteText(a[2])),
                             file.isFile() ? QStringLiteral("an empty file") : QStringLiteral("no file"));
         return QString();
+    }
+    if (what == QLatin1String("same")) {
+        if (a.size() < 3)
+            return QStringLiteral("usage: expect same \"path\"");
+        QFile file(a[2]);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("no saved work at %1: %2").arg(quoteText(a[2]), file.errorString());
+        return workDifference(file.readAll(), form_->workFile->Write());
     }
     if (what == QLatin1String("noboxes")) {
         if (p.boxes.empty())

@@ -232,6 +232,7 @@ public:
     void setBrushColor(Color c);
     Color penColor() const { return pen_.color; }
     void setPenColor(Color c);
+    bool penVisible() const { return pen_.visible; }
     void setPenVisible(bool v);
     void drawInto(Canvas& canvas) const;
     // The shape as it looks, drawn at other window bounds (a copy of the
@@ -328,6 +329,17 @@ public:
     void userEdited(int col, int row, const QString& text);
     // The cell's rectangle inside the grid's widget (for clicks).
     QRect cellRect(int col, int row) const;
+
+    // Everything the grid holds, read and put back at once (a work file):
+    // its size, the selected cell, every cell (those beyond the rows shown
+    // too) and the row heights and column widths set.
+    struct Content {
+        int cols = 1, rows = 1, col = 0, row = 0;
+        std::map<std::pair<int, int>, QString> cells;
+        std::map<int, int> rowHeights, colWidths;
+    };
+    Content content() const;
+    void setContent(const Content& c);
 
 private:
     void sync();

@@ -449,6 +449,31 @@ void Grid::select(int col, int row)
     w->syncing = false;
 }
 
+Grid::Content Grid::content() const
+{
+    Content c{cols_, rows_, col_, row_, cells_, {}, {}};
+    for (auto it = rowHeights_.cbegin(); it != rowHeights_.cend(); ++it)
+        c.rowHeights.emplace(it.key(), it.value());
+    for (auto it = colWidths_.cbegin(); it != colWidths_.cend(); ++it)
+        c.colWidths.emplace(it.key(), it.value());
+    return c;
+}
+
+void Grid::setContent(const Content& c)
+{
+    cols_ = std::max(1, c.cols);
+    rows_ = std::max(1, c.rows);
+    cells_ = c.cells;
+    rowHeights_.clear();
+    for (const auto& [row, h] : c.rowHeights)
+        rowHeights_.insert(row, h);
+    colWidths_.clear();
+    for (const auto& [col, w] : c.colWidths)
+        colWidths_.insert(col, w);
+    sync();
+    select(c.col, c.row);
+}
+
 void Grid::userSelected(int col, int row)
 {
     col_ = col;

@@ -73,6 +73,28 @@ void WindowSurface::erasePaint()
     repaint(area);
 }
 
+void WindowSurface::restoreDisplay(const QImage& display)
+{
+    prepare();
+    const QImage pixels = display.convertToFormat(QImage::Format_RGB32);
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    const int w = std::min(pixels.width(), display_.width()), h = std::min(pixels.height(), display_.height());
+    for (int y = 0; y < h; ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
+        auto* to = reinterpret_cast<std::uint32_t*>(display_.scanLine(y));
+        const auto* base = reinterpret_cast<const std::uint32_t*>(base_.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            to[x] = 0xFF000000u | from[x];
+            if (to[x] != (0xFF000000u | base[x])) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        }
+    }
+    painted_ = x1 >= 0 ? QRect(QPoint(x0, y0), QPoint(x1, y1)) : QRect();
+    noteChanged(display_.rect());
+}
+
 void WindowSurface::setOccluders(const std::vector<QRect>& rects) { occluders_ = rects; }
 
 bool WindowSurface::screened(int x, int y) const

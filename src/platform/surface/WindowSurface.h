@@ -53,6 +53,11 @@ public:
     // have painted since the last erase.
     void erasePaint();
 
+    // Puts back a drawing kept before (a work file): the display image as it
+    // was, of the drawing's size; where it differs from the base counts as
+    // direct paint, which the next erase takes away.
+    void restoreDisplay(const QImage& display);
+
     // The rectangles of the visible windowed controls on the window.
     void setOccluders(const std::vector<QRect>& rects);
 
