@@ -263,6 +263,20 @@ TEST_F(WindowOutputs, ThePictureTakesInTheBaseBelowThePlane)
     EXPECT_GT(belowPlane, 0.9 * segment);
     EXPECT_LT(belowPlane, 1.01 * segment);
     EXPECT_EQ(pdfPictures(path("circle.pdf")), QStringList{QStringLiteral("491 %1").arg(png.height())});
+
+    // With the convergence chart as well, the tall plane leaves the page
+    // room for it: everything within the page's 15 mm margin, A4 being
+    // 297 mm high.
+    ASSERT_EQ(runner.runLine("menu NConvergence"), QString());
+    ASSERT_EQ(saveWith(path("circle-chart.pdf"), "menu NSaveReport"), QString());
+    EXPECT_EQ(pdfPages(path("circle-chart.pdf")), 1);
+    const QList<PdfWord> words = pdfWords(path("circle-chart.pdf"));
+    ASSERT_FALSE(words.isEmpty());
+    double foot = 0;
+    for (const PdfWord& w : words)
+        foot = std::max(foot, w.bottom);
+    EXPECT_LE(foot, (297 - 15) / 25.4 * 72);
+    EXPECT_TRUE(pdfText(path("circle-chart.pdf")).contains(QStringLiteral("Матрица точек: опыт не проводился")));
 }
 
 // The convergence chart: saved as a PNG picture and as an SVG drawing, and
