@@ -115,7 +115,8 @@ conv::View Convergence::View() const
     if (!exact.figure)
         v.figure = QStringLiteral("Фигура ещё не построена");
     else if (v.errorsKnown)
-        v.figure = exact.figureText + QStringLiteral("; точная площадь S* = ") + exacttext::Significant(exact.exactArea);
+        // S* as the accuracy window gives it, with five decimals.
+        v.figure = exact.figureText + QStringLiteral("; точная площадь S* = ") + exacttext::Decimals(exact.exactArea);
     else
         v.figure = exact.figureText + QStringLiteral("; точная площадь неизвестна, ошибки измерений найти нельзя");
 

@@ -20,6 +20,7 @@ constexpr double Right = ReportPageWidth - Margin;
 constexpr double Bottom = ReportPageHeight - Margin;
 constexpr double ContentWidth = Right - Left;
 constexpr double PlaneWidth = 800;
+constexpr double PlaneMostHeight = 900;
 constexpr double Gap = 50;
 // The convergence chart: at least this high, at most this part of its width
 // high, and laid out this many pixels wide.
@@ -135,8 +136,15 @@ QString pupilText(const ResultsSnapshot& s)
 // The plane with the figure and its base, framed.
 double drawPlane(QPainter& p, double top, const QImage& plane)
 {
-    const double h = plane.isNull() ? PlaneWidth : std::round(PlaneWidth * plane.height() / plane.width());
-    const QRectF r(Left, top, PlaneWidth, h);
+    // A picture taller than the plane (a base slid below it) keeps its
+    // proportions within PlaneMostHeight, narrower.
+    double w = PlaneWidth;
+    double h = plane.isNull() ? PlaneWidth : std::round(PlaneWidth * plane.height() / plane.width());
+    if (h > PlaneMostHeight) {
+        w = std::round(PlaneWidth * PlaneMostHeight / h);
+        h = PlaneMostHeight;
+    }
+    const QRectF r(Left, top, w, h);
     if (!plane.isNull())
         p.drawImage(r, plane);
     p.setPen(QPen(Ink, 3));
@@ -374,7 +382,7 @@ void paintReportPage(QPainter& p, const QRect& target, const ResultsSnapshot& s)
         const double chartRoom = heading + ChartLeast + Gap + slopesHeight;
         y += drawSeries(p, y, Bottom - chartRoom - Gap, s) + Gap;
         y += drawText(p, Left, y, ContentWidth, QStringLiteral("Сходимость методов"), pageFont(HeadingSize, true));
-        const double h = std::min(Bottom - y - Gap - slopesHeight, ContentWidth * ChartMostRatio);
+        const double h = std::max(std::min(Bottom - y - Gap - slopesHeight, ContentWidth * ChartMostRatio), 100.0);
         drawChart(p, QRectF(Left, y, ContentWidth, h), *s.chart);
         y += h + Gap / 2;
         for (const QString& line : slopes)
