@@ -130,26 +130,37 @@ MonkeyResult Monkey::run()
     Watchdog watchdog(options_.hangSeconds, options_.seed);
     runner.open();
     runner.form().handlerWatch = [&watchdog](bool running) { watchdog.handler(running); };
+    if (options_.prepare)
+        options_.prepare(runner.form());
     handlers_.attach(runner.form());
-    // Whether each error box came while a count had found no base point (or
-    // a segment walk no base segment): the window reports that ratio so.
-    emptyCountAtBox_.clear();
+    // For each error box, read as it comes: whether a count had found no
+    // base point (or a segment walk no base segment), for the window
+    // reports that ratio so, and the control whose handler raised it.
+    errorBoxes_.clear();
     runner.platform().onErrorBox = [&] {
         const AppState& st = runner.form().s;
         const QString caption = runner.form().w.Panel4.caption();
-        emptyCountAtBox_.push_back(st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))));
+        errorBoxes_.push_back({st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))),
+                               handlers_.thrown().section(' ', 0, 0)});
     };
     roadMaker_ = std::make_unique<RoadMaker>(runner.form(), rng_);
     drag_ = {};
     roadStep_ = -1;
     roadPressed_ = nullptr;
+    start_ = 0;
     while (result.actions < options_.actions) {
         const long number = result.actions + 1;
-        const QString line = WithFault(number, nextAction());
+        // The given lines first, each `during` line queued into the action
+        // after it; then the random actions.
+        QStringList given;
+        while (start_ < options_.start.size() && options_.start[start_].startsWith(QLatin1String("during ")))
+            given << options_.start[start_++];
+        const bool fromStart = start_ < options_.start.size();
+        const QString line = fromStart ? options_.start[start_++] : WithFault(number, nextAction());
         for (const QString& note : notes_)
             write_(QStringLiteral("# ") + note);
         notes_.clear();
-        const QStringList queued = PlanNested(line, result);
+        const QStringList queued = fromStart ? QueueGiven(given, result) : PlanNested(line, result);
         const bool plotReachable = reachable(runner.form().w.Image26);
         const bool inputBefore = typedInputCanFail();
         write_(line);
@@ -224,6 +235,26 @@ QStringList Monkey::PlanNested(const QString& line, MonkeyResult& result)
     return queued;
 }
 
+// The given `during` lines, queued as they are written; the lines they
+// queue (a `try` taken off) are returned as the clicks queued.
+QStringList Monkey::QueueGiven(const QStringList& given, MonkeyResult& result)
+{
+    QStringList queued;
+    for (const QString& during : given) {
+        write_(during);
+        if (!options_.realLoop)
+            runner_->runLine(during);
+        QString error;
+        auto inner = splitLine(during, 0, error);
+        QString text = inner && inner->words.size() == 2 ? inner->words[1] : QString();
+        if (auto tried = splitLine(text, 0, error); tried && tried->words.size() == 2 && tried->words[0] == QLatin1String("try"))
+            text = tried->words[1];
+        queued << text;
+        ++result.nestedActions;
+    }
+    return queued;
+}
+
 // ---------------------------------------------------------------- playing a line
 
 QString Monkey::Play(const QString& line, const QStringList& queued)
@@ -283,6 +314,25 @@ void Monkey::InjectFault(long number)
 
 // ---------------------------------------------------------------- judging the line
 
+namespace {
+
+// The hidden check of a polygon divides by its own count, which is 0 on a
+// plane with no polygon outline: its floating-point box is the window's own.
+bool windowsOwnFault(const QString& raisedBy) { return raisedBy.section(' ', 1, 1) == QLatin1String("Label49"); }
+
+} // namespace
+
+QString Monkey::RaisedBy(const QString& control, const QString& line, const QStringList& queued) const
+{
+    auto controlOf = [](const QString& l) { return l.section(' ', 1, 1); };
+    if (control.isEmpty() || controlOf(line) == control)
+        return line;
+    for (const QString& q : queued)
+        if (controlOf(q) == control)
+            return q;
+    return line;
+}
+
 bool Monkey::Judge(const QString& line, const QStringList& queued, bool inputBefore, bool plotReachable,
                    MonkeyResult& result)
 {
@@ -301,12 +351,18 @@ bool Monkey::Judge(const QString& line, const QStringList& queued, bool inputBef
     const bool typedInput = inputBefore || typedInputCanFail();
     std::size_t errorIndex = 0;
     for (const auto& box : boxes) {
-        const bool emptyCount = box.error && errorIndex < emptyCountAtBox_.size() && emptyCountAtBox_[errorIndex];
+        const ErrorBox source = box.error && errorIndex < errorBoxes_.size() ? errorBoxes_[errorIndex] : ErrorBox{};
         errorIndex += box.error;
-        if (box.error && isFloatingPointFault(box.text) && !typedInput && !emptyCount) {
+        // A box is judged against the line whose handler raised it: the
+        // action, or a click queued into it.
+        const QString raisedBy = RaisedBy(source.control, line, queued);
+        const QString where = raisedBy == line ? line : QStringLiteral("%1 (queued into %2)").arg(raisedBy, line);
+        if (box.error && isFloatingPointFault(box.text) && !typedInput && !source.emptyCount &&
+            !windowsOwnFault(raisedBy)) {
             result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
-                                 .arg(line, quoteText(box.text));
-            write_(QStringLiteral("# failure: error box %1 where no typed input can raise it").arg(quoteText(box.text)));
+                                 .arg(where, quoteText(box.text));
+            write_(QStringLiteral("# failure: %1: error box %2 where no typed input can raise it")
+                       .arg(where, quoteText(box.text)));
             write_(QStringLiteral("expect noboxes"));
             break;
         }
@@ -322,7 +378,7 @@ bool Monkey::Judge(const QString& line, const QStringList& queued, bool inputBef
     }
     const bool hadBoxes = !boxes.empty();
     boxes.clear();
-    emptyCountAtBox_.clear();
+    errorBoxes_.clear();
     if (!result.failure.isEmpty())
         return true;
     if (runner.form().closed())
