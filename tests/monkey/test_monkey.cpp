@@ -150,16 +150,22 @@ TEST(Monkey, ABoxIsJudgedAgainstTheLineWhoseHandlerRaisedIt)
 {
     const QStringList square = {"tick Timer1 3", "click Image10", "settext LabeledEdit1 \"1\"", "click Label19",
                                 "tick Timer5 20", "click Label51"};
-    int checks = 0;
+    int checks = 0, raised = 0;
     const MonkeyResult own = runLines(square + QStringList{"during \"try \\\"click Label49\\\"\"", "tick Timer1"},
-                                      [&checks](TForm1& f) {
+                                      [&](TForm1& f) {
                                           auto check = std::move(f.w.Label49.onClick);
-                                          f.w.Label49.onClick = [&checks, check] {
+                                          f.w.Label49.onClick = [&, check] {
                                               ++checks;
-                                              check();
+                                              try {
+                                                  check();
+                                              } catch (...) {
+                                                  ++raised; // its 0/0 box
+                                                  throw;
+                                              }
                                           };
                                       });
     EXPECT_EQ(checks, 1);
+    EXPECT_EQ(raised, 1);
     EXPECT_TRUE(own.failure.isEmpty()) << own.failure.toStdString();
     EXPECT_EQ(own.actions, 7);
 
