@@ -230,6 +230,8 @@ const std::vector<Reach>& reaches()
         {"solver by computation", "the pen", {PEN}, {}},
         {"solver by the point matrix", "the pen", {PEN}, {}},
         {"fill", "the pen", {PEN}, {}},
+        {"point matrix of the curves", "the pen", {PEN}, {}},
+        {"Label51 of the curves", "the pen", {PEN}, {}},
         {"land-plot base", "the pen", {PEN}, {}},
         {"land-plot pass", "the pen", {PEN}, {}},
         // a knob
@@ -377,7 +379,11 @@ TEST_P(Reentrancy, ClicksDuringTheCommandLeaveTheWindowSound)
 
         Outcome reference;
         switch (expect) {
-        case Expect::Replaced: reference = runLines(lines({setup, {nested}}), false, true); break;
+        case Expect::Replaced:
+            reference = runLines(lines({setup, {nested}}), false, true);
+            // The click alone must reach the window too, or there is nothing to compare.
+            EXPECT_TRUE(reference.failures.isEmpty()) << "the click alone: " << reference.failures.join('\n').toStdString();
+            break;
         case Expect::Unchanged:
             reference = runLines(lines({setup, {cmd.command, nested}}), false);
             break;
