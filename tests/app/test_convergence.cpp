@@ -528,3 +528,30 @@ TEST_F(ConvergenceTest, AFailureWhileCatchingUpIsShownInTheStatus)
     EXPECT_TRUE(display->shown.status.isEmpty());
     EXPECT_TRUE(platform.boxes.empty());
 }
+
+// The last Monte Carlo count, whose interval the accuracy window shows, is
+// the one the results table recorded: readouts of the point matrix are no
+// such count, nor is a state that only looks like one (the method named, Nф
+// / Nо · Sо equal to its area).
+TEST_F(ConvergenceTest, TheMonteCarloIntervalIsOfTheCountRecorded)
+{
+    region();
+    f().dispatch([this] { f().curveMatrix->Label28Click(); });
+    EXPECT_FALSE(f().accuracy->snapshot().monteCarlo.present);
+    f().dispatch(f().w.Label45.onClick);
+    ASSERT_TRUE(platform.boxes.empty());
+    const int nb = f().s.BasePoints, nf = f().s.FigurePoints;
+    ASSERT_GT(nb, 0);
+    ASSERT_TRUE(f().accuracy->snapshot().monteCarlo.present);
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.basePoints, nb);
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.figurePoints, nf);
+
+    f().dispatch([this] {
+        AppState& s = f().s;
+        s.BasePoints = 1000;
+        s.FigurePoints = 500;
+        s.AreaAlt = double(s.FigurePoints) / double(s.BasePoints) * s.BaseArea;
+    });
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.basePoints, nb);
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.figurePoints, nf);
+}
