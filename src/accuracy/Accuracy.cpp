@@ -8,14 +8,20 @@
 
 using namespace accuracy;
 
-Accuracy::Accuracy(MainForm& form) : Subsystem(form)
+Accuracy::Accuracy(MainForm& form, Results& results) : Subsystem(form)
 {
     m.NExact.onClick = [this] { NExactClick(); };
-    f.handlerDone.push_back([this] { Update(); });
+    updates_ = f.handlerDone.add([this] { Update(); });
+    recorded_ = results.onRecorded.add([this](const Results::Recorded& r) { Recorded(r); });
     snapshot_ = TakeSnapshot();
 }
 
-Accuracy::~Accuracy() { StopIntegrating(); }
+Accuracy::~Accuracy()
+{
+    updates_.remove();
+    recorded_.remove();
+    StopIntegrating();
+}
 
 // The region between graphs that cannot be integrated within a handler's
 // allowance is integrated on a thread of its own; its result is taken on the
@@ -105,7 +111,9 @@ void Accuracy::Follow()
         if (e.active && (!Flagged(m) || AreaOf(m) != e.area))
             e.active = false;
     }
-    CatchMonteCarloCount();
+    // A count recorded in the handler is the current figure's.
+    if (toldCount_)
+        lastCount_ = std::exchange(toldCount_, std::nullopt);
 
     const bool comparable = exact_.known && exact_.area > 0;
     const double exact = comparable ? exact_.area : 0;
@@ -195,23 +203,13 @@ int Accuracy::SeriesRows() const
     return std::clamp(std::min(s.MeasureCount, s.ResultRows), 0, DoubleArray20k::Capacity);
 }
 
-// A Monte Carlo count leaves its readouts: the method named above them, Nо
-// and Nф of the count, and its area Nф / Nо · Sо, as the first count or the
-// latest of a series. Readouts of another method, or a count started and not
-// finished, are no such count.
-void Accuracy::CatchMonteCarloCount()
+// A Monte Carlo count, the first or one of a series, as recorded: Nо, Nф
+// and Sо of that count.
+void Accuracy::Recorded(const Results::Recorded& r)
 {
-    if (key_.figure != FigureClass::Curves)
+    if (r.method != Results::Method::MonteCarlo || !(r.base > 0))
         return;
-    if (w.Panel4.caption() != Results::methodCaption(Results::Method::MonteCarlo))
-        return;
-    const int nb = s.BasePoints, nf = s.FigurePoints;
-    if (nb <= 0)
-        return;
-    const double area = double(nf) / double(nb) * s.BaseArea;
-    if (area != s.AreaAlt && area != s.AreaByMonteCarlo)
-        return;
-    lastCount_ = Count{nb, nf, s.BaseArea};
+    toldCount_ = Count{int(r.base), int(r.figure), r.baseArea};
 }
 
 ExactSnapshot Accuracy::TakeSnapshot() const

@@ -9,6 +9,8 @@
 // window and drives nothing of it.
 #include "Displays.h"
 #include "FigureReading.h"
+#include "platform/Listeners.h"
+#include "platform/Results.h"
 #include "platform/Subsystem.h"
 
 #include <QObject>
@@ -21,7 +23,7 @@
 
 class Accuracy : public Subsystem {
 public:
-    explicit Accuracy(MainForm& form);
+    Accuracy(MainForm& form, Results& results);
     ~Accuracy() override;
 
     // "Точная площадь и погрешности": opens the window beside the main one,
@@ -75,7 +77,9 @@ private:
     double ShownArea(Method m) const;
     bool Measured(Method m) const;
     int SeriesRows() const;
-    void CatchMonteCarloCount();
+    // A Monte Carlo count the results table recorded: the last one, for
+    // its interval.
+    void Recorded(const Results::Recorded& r);
     ExactSnapshot TakeSnapshot() const;
 
     accuracy::FigureKey key_;
@@ -86,6 +90,7 @@ private:
     // series starts.
     bool earlierSeries_ = false;
     std::optional<Count> lastCount_;
+    std::optional<Count> toldCount_; // recorded since the last catching up
     ExactSnapshot snapshot_;
     std::unique_ptr<ExactDisplay> window_;
     // The integration of a region between graphs away from the window.
@@ -97,4 +102,7 @@ private:
         std::thread thread;
     };
     std::unique_ptr<Job> job_;
+    // Taken back when this part goes, before what they call.
+    Listeners<>::Registration updates_;
+    Listeners<const Results::Recorded&>::Registration recorded_;
 };

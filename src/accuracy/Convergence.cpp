@@ -33,11 +33,12 @@ QString seedText(std::uint32_t seed)
 
 } // namespace
 
-Convergence::Convergence(MainForm& form, Accuracy& accuracy)
+Convergence::Convergence(MainForm& form, Accuracy& accuracy, Results& results)
     : Subsystem(form), accuracy_(accuracy)
 {
     m.NConvergence.onClick = [this] { NConvergenceClick(); };
-    f.handlerDone.push_back([this] { Update(); });
+    updates_ = f.handlerDone.add([this] { Update(); });
+    recorded_ = results.onRecorded.add([this](const Results::Recorded& r) { pupil_.Recorded(r); });
 }
 
 Convergence::~Convergence() = default;
@@ -81,6 +82,7 @@ void Convergence::Show()
 void Convergence::Update()
 {
     // Whatever goes wrong here must not reach the pupil's work.
+    QString failure;
     try {
         const FigureKey& key = accuracy_.key();
         const bool newFigure = followed_ && !(key == key_);
@@ -94,9 +96,24 @@ void Convergence::Update()
             progress_ = 0;
         }
         StoreSlopes();
+        // A failure told before is over.
+        if (status_.startsWith(u8(convtext::UpdateFailed)))
+            status_.clear();
+        if (window_ && window_->isOpen())
+            Show();
+        return;
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error");
+    }
+    // The window says what went wrong; the pupil's work goes on.
+    status_ = u8(convtext::UpdateFailed) + failure;
+    try {
         if (window_ && window_->isOpen())
             Show();
     } catch (...) {
+        // the window could not show even that: it keeps what it showed
     }
 }
 

@@ -12,6 +12,8 @@
 #include "Experiment.h"
 #include "FigureReading.h"
 #include "PupilSeries.h"
+#include "platform/Listeners.h"
+#include "platform/Results.h"
 #include "platform/Subsystem.h"
 #include "ConvergenceView.h"
 #include "Displays.h"
@@ -29,7 +31,7 @@ class Accuracy;
 
 class Convergence : public Subsystem {
 public:
-    Convergence(MainForm& form, Accuracy& accuracy);
+    Convergence(MainForm& form, Accuracy& accuracy, Results& results);
     ~Convergence() override;
 
     // "Сходимость методов": opens the window beside the main one, or brings
@@ -115,6 +117,9 @@ private:
     std::unique_ptr<ConvergenceDisplay> window_;
 private:
     Accuracy& accuracy_;
+    // Taken back when this part goes, before what they call.
+    Listeners<>::Registration updates_;
+    Listeners<const Results::Recorded&>::Registration recorded_;
 };
 
 // Texts of the experiment.
@@ -129,5 +134,6 @@ inline constexpr const char* FigureChanged = "Фигура изменилась:
 inline constexpr const char* NoFigure = "Фигуры нет: опыт не проводится";
 inline constexpr const char* NoExact = "Точная площадь фигуры неизвестна: опыт не проводится";
 inline constexpr const char* NoMethod = "Эту фигуру ни один метод не измеряет повторно: опыт не проводится";
+inline constexpr const char* UpdateFailed = "Сходимость не пересчитана: ";
 inline constexpr const char* Busy = "Окно ещё выполняет команду: опыт не начат, повторите, когда она закончится";
 } // namespace convtext

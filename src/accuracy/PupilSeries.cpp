@@ -39,17 +39,38 @@ int rowsInGrid(const AppState& s)
 void PupilSeries::Follow(const MainForm& f, bool newFigure)
 {
     if (newFigure) {
+        // What the window holds is the figure before's; the counts told
+        // since the last Follow were made after it changed.
         kept_.clear();
         rows_.clear();
         earlierSeries_ = rowsInGrid(f.s) > 0;
         lastFirst_.reset();
-        // A first count on display is the figure before's.
-        FollowFirstCount(f);
-        kept_.clear();
+        TakeFirstCounts();
         return;
     }
     FollowRows(f);
-    FollowFirstCount(f);
+    TakeFirstCounts();
+}
+
+void PupilSeries::Recorded(const Results::Recorded& r)
+{
+    if (r.row != 0)
+        return;
+    const std::optional<conv::Method> method = chartMethod(r.method);
+    if (!method || !(r.n > 0))
+        return;
+    firstCounts_.push_back({*method, r.n, r.area, 0});
+}
+
+void PupilSeries::TakeFirstCounts()
+{
+    for (const Measurement& m : firstCounts_) {
+        if (lastFirst_ == m)
+            continue;
+        lastFirst_ = m;
+        kept_.push_back(m);
+    }
+    firstCounts_.clear();
 }
 
 void PupilSeries::CloseSeries()
@@ -103,41 +124,6 @@ void PupilSeries::FollowRows(const MainForm& f)
     }
     for (int r = 1; r <= int(rows_.size()); ++r)
         rows_[std::size_t(r - 1)].zeroed = rows_[std::size_t(r - 1)].zeroed || zeroed(f, r);
-}
-
-void PupilSeries::FollowFirstCount(const MainForm& f)
-{
-    const AppState& s = f.s;
-    if (s.MeasureCount != 0 || s.ResultRows != 0)
-        return;
-    const std::optional<conv::Method> method = chartMethod(Results::methodNamed(f.w.Panel4.caption()));
-    if (!method)
-        return;
-    Measurement m;
-    m.method = *method;
-    switch (*method) {
-    case conv::Matrix:
-    case conv::MonteCarlo: {
-        const bool done = *method == conv::Matrix ? s.MatrixDone == 1 : s.MonteCarloDone == 1;
-        const double area = *method == conv::Matrix ? s.AreaByMatrix : s.AreaByMonteCarlo;
-        if (!done || s.BasePoints <= 0 || area != double(s.FigurePoints) / double(s.BasePoints) * s.BaseArea)
-            return;
-        m.n = s.BasePoints;
-        m.area = area;
-        break;
-    }
-    case conv::Segments:
-        if (s.SegmentsDone != 1 || !(s.SegSumBase > 0) || s.SegmentCount <= 0 ||
-            s.AreaBySegments != s.SegSumFigure / s.SegSumBase * s.RegionWidth * s.RegionHeight)
-            return;
-        m.n = s.SegmentCount;
-        m.area = s.AreaBySegments;
-        break;
-    }
-    if (lastFirst_ == m)
-        return;
-    lastFirst_ = m;
-    kept_.push_back(m);
 }
 
 std::vector<PupilSeries::Measurement> PupilSeries::measurements() const

@@ -7,11 +7,11 @@
 // A row belongs to the method named on the readout panel when it appeared;
 // a zeroed row drops out (it comes back no more); rows of an earlier series
 // stay when a new series starts, and everything goes when the figure
-// changes. A first count is seen as the state it leaves: no measurement of a
-// series yet, the method named on the readout panel, and its area exactly
-// Nф / Nо · Sо of the counts shown (for the segment sums Dф / Dо · Sо); a
-// count that gives the same as the one before adds nothing new to see.
+// changes. A first count is the one the results table tells of when it
+// writes the method's area into the comparison grid; a count that gives the
+// same as the one before adds nothing new to see.
 #include "ConvergenceView.h"
+#include "platform/Results.h"
 
 #include <optional>
 #include <vector>
@@ -34,6 +34,10 @@ public:
     // figure is another one now: what the window holds belongs to the one
     // before.
     void Follow(const MainForm& f, bool newFigure);
+    // A measurement the results table has recorded: its first counts are
+    // taken from here, at the next Follow (its rows are followed in the
+    // grid, where they may be zeroed).
+    void Recorded(const Results::Recorded& r);
     // The measurements of the current figure, zeroed rows left out, in the
     // order they were made.
     std::vector<Measurement> measurements() const;
@@ -61,7 +65,7 @@ public:
 
 private:
     void FollowRows(const MainForm& f);
-    void FollowFirstCount(const MainForm& f);
+    void TakeFirstCounts();
     // Rows of the grid that no longer are the rows recorded: kept with the
     // earlier measurements, and the recording starts again.
     void CloseSeries();
@@ -70,6 +74,7 @@ private:
     std::vector<Row> rows_;          // the current series, row r at r - 1
     bool earlierSeries_ = false;     // the rows in the grid are the figure before's
     std::optional<Measurement> lastFirst_;
+    std::vector<Measurement> firstCounts_; // told since the last Follow
 };
 
 } // namespace accuracy

@@ -37,9 +37,9 @@ TForm1::TForm1(Platform& p) : MainForm(p)
     cover = std::make_unique<ChordCover>(*this, *figures, *results);
     monteCarlo = std::make_unique<MonteCarlo>(*this, *curves, *results);
     segments = std::make_unique<SegmentSums>(*this, *curves, *figures, *results);
-    accuracy = std::make_unique<Accuracy>(*this);
+    accuracy = std::make_unique<Accuracy>(*this, *results);
     accuracy->makeWindow = [this] { return std::make_unique<ExactWindow>(*this); };
-    convergence = std::make_unique<Convergence>(*this, *accuracy);
+    convergence = std::make_unique<Convergence>(*this, *accuracy, *results);
     convergence->makeWindow = [this] { return std::make_unique<ConvergenceWindow>(*this, *convergence); };
     output = std::make_unique<Output>(*this, *accuracy, *convergence);
     shell = std::make_unique<Shell>(*this);

@@ -27,8 +27,13 @@ void CurveMatrix::Label28Click()
 {
     d.Replace();
     // A new series starts with this measurement, as with the point-matrix
-    // command; the thin list of the results panel is shown empty.
+    // command; the thin list of the results panel is shown empty. The
+    // counts shown stay until the count clears them: a new figure chosen
+    // while the figure is filled finds them as they were.
+    const int basePoints = s.BasePoints, figurePoints = s.FigurePoints;
     measure_.StartMeasurement();
+    s.BasePoints = basePoints;
+    s.FigurePoints = figurePoints;
     w.ListBox2.show();
     w.ListBox2.clear();
     w.ListBox2.setEnabled(true);

@@ -121,8 +121,6 @@ void MonteCarlo::Label45Click()
     // A new series of this method.
     s.AreaByMonteCarlo = 0;
     results_.StartSeries();
-    s.BasePoints = 0;
-    s.FigurePoints = 0;
     s.ActiveField = 0;
     s.BaseArea = 0;
     s.AreaAlt = 0;
@@ -138,6 +136,10 @@ void MonteCarlo::Label45Click()
     s.BaseArea = s.BaseWidth * s.BaseHeight;
 
     w.Image16.show();
+    // The counts of the figure before stay until this one counts: a new
+    // figure chosen while the lines were drawn finds them as they were.
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
     MonteCarloCount();
     w.Panel4.show();
     s.AreaByMonteCarlo = Checked(Divide(s.FigurePoints, s.BasePoints) * s.BaseArea);
@@ -181,8 +183,6 @@ void MonteCarlo::Image19MouseDown(int, int)
     results_.OpenMeasurement(Results::Columns::Points);
     w.Label45.hide();
     w.Label18.hide();
-    s.BasePoints = 0;
-    s.FigurePoints = 0;
 
     s.ArgStart = start;
     s.ArgEnd = end;
@@ -197,6 +197,10 @@ void MonteCarlo::Image19MouseDown(int, int)
     // The limits as the fields hold them now: events ran while the graphs
     // were painted.
     curves_.RedrawFillAtFieldLimits();
+    // No count until the release; cleared only now, so that a new figure
+    // chosen while the graphs were painted finds the counts as they were.
+    s.BasePoints = 0;
+    s.FigurePoints = 0;
 }
 
 // The knob's left edge jumps under the pointer, 7 to 80; the value label

@@ -318,12 +318,15 @@ void MainForm::controlChanged(Control& c, Change what, const QRect& before)
         surface.recompose(area);
         return;
     }
-    // Labels lie above the surface and never change it; windowed controls
-    // hide it where they stand and leave it repainted where they were.
+    // Labels lie above the surface and never change it. Windowed controls
+    // hide it on screen where they stand; the drawing beneath them is kept
+    // as handlers go on painting it, so where one was, the screen shows the
+    // drawing as it is now (a help page closed in the middle of a plot
+    // leaves the graphs whole for the solver that reads them). The widget
+    // shown or hidden has the screen painted again there.
     if (what == Change::Look || !c.isWindowed())
         return;
     updateOccluders();
-    surface.repaint(area);
 }
 
 void MainForm::dispatch(const std::function<void()>& handler)
@@ -363,8 +366,7 @@ void MainForm::dispatch(const std::function<void()>& handler)
     }
     // The outermost handler has returned: the state is whole again.
     if (handlerDepth_ == 1 && !closed_)
-        for (const auto& done : handlerDone)
-            done();
+        handlerDone();
     flushScreen();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Clicks.h"
 #include "DrawingSurface.h"
+#include "Listeners.h"
 #include "FormControls.h"
 #include "Menu.h"
 #include "Platform.h"
@@ -121,8 +122,9 @@ public:
     // Told each time a handler that the event loop ran has returned (with
     // the handlers it ran inside): what is added beside the window keeps up
     // with the state here, reading it and changing nothing of the window.
-    // They must not throw.
-    std::vector<std::function<void()>> handlerDone;
+    // They must not throw. Each part keeps its registration and takes it
+    // back when it goes.
+    Listeners<> handlerDone;
     // Told when a handler gave way to a command run while it pumped events
     // (`Superseded`): what that handler leaves on screen or half done, its
     // part registers here to undo. They must not throw.

@@ -190,6 +190,8 @@ void Results::AddPointRow(int basePoints, int figurePoints, double baseArea, int
     s.MeasureBasePoints[k] = basePoints;
     const int r = RecordRow(ratio, baseArea);
     ShowRow(r, I(s.MeasureBasePoints[r]), I(s.MeasureFigurePoints[r]), 4, baseArea, areaDecimals);
+    onRecorded({methodOfRow(Method::Matrix), r, double(basePoints), double(figurePoints), double(basePoints), baseArea,
+                s.MeasureArea[k]});
 }
 
 void Results::AddSegmentRow(double baseSum, double figureSum, double baseArea)
@@ -200,6 +202,14 @@ void Results::AddSegmentRow(double baseSum, double figureSum, double baseArea)
     s.MeasureSegSumFigure[k] = figureSum;
     const int r = RecordRow(ratio, baseArea);
     ShowRow(r, F(s.MeasureSegSumBase[r], 5), F(s.MeasureSegSumFigure[r], 5), 5, baseArea, 5);
+    // The release that wrote the row walked `SegmentCount` segments.
+    onRecorded({methodOfRow(Method::Segments), r, baseSum, figureSum, double(s.SegmentCount), baseArea,
+                s.MeasureArea[k]});
+}
+
+Results::Method Results::methodOfRow(Method byColumns) const
+{
+    return methodNamed(w.Panel4.caption()).value_or(byColumns);
 }
 
 int Results::RecordRow(double ratio, double baseArea)
@@ -274,6 +284,17 @@ void Results::RecordMethodArea(Method m)
     w.Label8.setCaption((m == Method::MonteCarlo ? QStringLiteral("Фигура") : QStringLiteral("Фигура ")) +
                         s.FigureName);
     WriteMethodArea(m, areaOf(m));
+    Recorded r{m, 0, 0, 0, 0, s.BaseArea, areaOf(m)};
+    if (m == Method::Segments) {
+        r.base = s.SegSumBase;
+        r.figure = s.SegSumFigure;
+        r.n = s.SegmentCount;
+        r.baseArea = s.RegionWidth * s.RegionHeight;
+    } else {
+        r.base = r.n = s.BasePoints;
+        r.figure = s.FigurePoints;
+    }
+    onRecorded(r);
 }
 
 void Results::CountMethods()

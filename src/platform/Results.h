@@ -1,4 +1,5 @@
 #pragma once
+#include "Listeners.h"
 #include "Subsystem.h"
 
 #include <QString>
@@ -120,6 +121,21 @@ public:
     // `Label21` withdrawn.
     void ClearComparison();
 
+    // ------------------------------------------------------------ told
+    // A measurement as the table records it: a method's first count, as its
+    // area goes into the comparison grid, or a row of the series grid.
+    struct Recorded {
+        Method method = Method::Matrix;
+        int row = 0;          // its row of `Sg`; 0 for a first count
+        double base = 0;      // Nо, or Dо of the segment sums
+        double figure = 0;    // Nф, or Dф
+        double n = 0;         // the points it used (Nо), or the segments it walked
+        double baseArea = 0;  // Sо
+        double area = 0;      // the area it gave
+    };
+    // Told of every measurement recorded, when it is recorded.
+    Listeners<const Recorded&> onRecorded;
+
     // ------------------------------------------------------------ handlers
     // Zeroes the selected row of `Sg` and recomputes the mean of the method
     // without it, over the measurements recorded in the grid.
@@ -137,6 +153,9 @@ private:
     // Measurement `MeasureCount`, whose counts the caller stored, takes its
     // ratio and its area; the row that shows it.
     int RecordRow(double ratio, double baseArea);
+    // The method whose series the grid holds: the one named on the
+    // readout panel, else the one the kind of row belongs to.
+    Method methodOfRow(Method byColumns) const;
     // Row r: the base's and the figure's counts as given, then the ratio,
     // the base area and the area of measurement r.
     void ShowRow(int r, const QString& baseCount, const QString& figureCount, int ratioDecimals, double baseArea,

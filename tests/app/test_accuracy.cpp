@@ -162,3 +162,31 @@ TEST_F(AccuracyWindow, TheIntervalInWordsWhereTheFormulaGivesNone)
     EXPECT_TRUE(window.w.ExInterval.caption().contains(QStringLiteral("от 0,00000 до 0,02556 (в пределах от 0 до Sо)")))
         << window.w.ExInterval.caption().toStdString();
 }
+
+// An accuracy part takes back what it registered on the window when it
+// goes: gone before the window, the handlers after it run without it (and
+// without touching it); gone after the window, it finds nothing to take.
+TEST(AccuracyPart, TakesItsCallbacksBackWhenItGoes)
+{
+    ScriptPlatform platform;
+    std::unique_ptr<TForm1> form = openWindow(platform);
+    const std::size_t done = form->handlerDone.size(), told = form->results->onRecorded.size();
+    {
+        Accuracy extra(*form, *form->results);
+        EXPECT_EQ(form->handlerDone.size(), done + 1);
+        EXPECT_EQ(form->results->onRecorded.size(), told + 1);
+    }
+    EXPECT_EQ(form->handlerDone.size(), done);
+    EXPECT_EQ(form->results->onRecorded.size(), told);
+    // A figure and a count, each telling the parts that remain.
+    circleOfSize(*form, "2");
+    form->dispatch(form->w.Label51.onClick);
+    EXPECT_EQ(form->s.MatrixDone, 1);
+    EXPECT_DOUBLE_EQ(form->s.ExactArea, std::numbers::pi * 4);
+
+    auto late = std::make_unique<Accuracy>(*form, *form->results);
+    EXPECT_EQ(form->handlerDone.size(), done + 1);
+    form.reset();
+    late.reset();
+    EXPECT_TRUE(platform.boxes.empty());
+}

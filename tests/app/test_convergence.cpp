@@ -24,6 +24,7 @@
 #include <QScatterSeries>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <numbers>
 #include <utility>
 
@@ -576,4 +577,94 @@ TEST(ConvergenceChart, TheSvgDrawingIsClippedToThePlot)
     EXPECT_EQ(lines.join(QLatin1Char(' ')), v.figure);
     EXPECT_EQ(lines.last(), QStringLiteral("точная площадь S* = 3,33333"));
     EXPECT_TRUE(svg.contains(QStringLiteral("S* = 3,33333")));
+}
+
+// What the pupil measured is what the results table recorded: a state that
+// only looks like a count (the method named, its flag set, its area exactly
+// Nф / Nо · Sо of the counts shown) is no measurement.
+TEST_F(ConvergenceTest, MeasurementsAreTheOnesTheResultsTableRecorded)
+{
+    circleInSquare("2");
+    f().dispatch(f().w.Label51.onClick);
+    ASSERT_EQ(f().s.MatrixDone, 1);
+    const QList<QPointF> counted = points(conv::PupilSeriesName(conv::Matrix));
+    ASSERT_EQ(counted.size(), 1);
+    EXPECT_EQ(counted[0].x(), f().s.BasePoints);
+
+    f().dispatch([this] {
+        AppState& s = f().s;
+        s.BasePoints = 400;
+        s.FigurePoints = 300;
+        s.AreaByMatrix = double(s.FigurePoints) / double(s.BasePoints) * s.BaseArea;
+    });
+    EXPECT_EQ(points(conv::PupilSeriesName(conv::Matrix)), counted);
+}
+
+namespace {
+
+// A chart window that fails to show once when told to.
+struct FailingDisplay : ConvergenceDisplay {
+    explicit FailingDisplay(MainForm& f) : ConvergenceDisplay(f, "FailingForm", QStringLiteral("chart"), {200, 100}) {}
+    void Show(const conv::View& view) override
+    {
+        if (std::exchange(failNext, false))
+            throw std::runtime_error("the chart could not be drawn");
+        shown = view;
+    }
+    bool failNext = false;
+    conv::View shown;
+};
+
+} // namespace
+
+// A failure while the window catches up after a handler reaches no box of
+// the pupil's: the window's status says it, and the next catching up that
+// goes well takes the words back.
+TEST_F(ConvergenceTest, AFailureWhileCatchingUpIsShownInTheStatus)
+{
+    FailingDisplay* display = nullptr;
+    conv().makeWindow = [&]() -> std::unique_ptr<ConvergenceDisplay> {
+        auto d = std::make_unique<FailingDisplay>(f());
+        display = d.get();
+        return d;
+    };
+    f().m.NConvergence.click();
+    ASSERT_NE(display, nullptr);
+    square("2");
+    display->failNext = true;
+    f().dispatch([] {});
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(display->shown.status, QStringLiteral("Сходимость не пересчитана: the chart could not be drawn"));
+    EXPECT_EQ(conv().View().status, display->shown.status);
+
+    f().dispatch(f().w.Label51.onClick);
+    EXPECT_TRUE(display->shown.status.isEmpty());
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+// The last Monte Carlo count, whose interval the accuracy window shows, is
+// the one the results table recorded: readouts of the point matrix are no
+// such count, nor is a state that only looks like one (the method named, Nф
+// / Nо · Sо equal to its area).
+TEST_F(ConvergenceTest, TheMonteCarloIntervalIsOfTheCountRecorded)
+{
+    region();
+    f().dispatch([this] { f().curveMatrix->Label28Click(); });
+    EXPECT_FALSE(f().accuracy->snapshot().monteCarlo.present);
+    f().dispatch(f().w.Label45.onClick);
+    ASSERT_TRUE(platform.boxes.empty());
+    const int nb = f().s.BasePoints, nf = f().s.FigurePoints;
+    ASSERT_GT(nb, 0);
+    ASSERT_TRUE(f().accuracy->snapshot().monteCarlo.present);
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.basePoints, nb);
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.figurePoints, nf);
+
+    f().dispatch([this] {
+        AppState& s = f().s;
+        s.BasePoints = 1000;
+        s.FigurePoints = 500;
+        s.AreaAlt = double(s.FigurePoints) / double(s.BasePoints) * s.BaseArea;
+    });
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.basePoints, nb);
+    EXPECT_EQ(f().accuracy->snapshot().monteCarlo.figurePoints, nf);
 }

@@ -91,7 +91,7 @@ TEST_F(Window, ShapesReadBackTheirExactBrush)
     EXPECT_EQ(f().d.ReadPixel(760, 400), colors::Base);
 }
 
-TEST_F(Window, DirectPaintIsErasedByRepaintsAndNeverLandsUnderPanels)
+TEST_F(Window, DirectPaintIsErasedByRepaintsAndKeptUnderPanels)
 {
     DrawingSurface& d = f().d;
     d.SetPixel(700, 500, rgb(1, 2, 3));
@@ -105,18 +105,33 @@ TEST_F(Window, DirectPaintIsErasedByRepaintsAndNeverLandsUnderPanels)
     d.WindowRefresh();
     EXPECT_EQ(d.ReadPixel(690, 450), colors::PlaneBackground);
 
-    // Under a visible panel: no surface, and paint there is dropped.
+    // Under a visible panel the screen shows no surface, but paint there
+    // lands on the drawing; when the panel goes, the drawing shows as it is.
     Panel& p = f().w.Panel5; // 314, 237, 199 x 104
     p.show();
     EXPECT_EQ(d.ReadPixel(320, 240), NoColor);
     d.SetPixel(320, 240, rgb(7, 8, 9));
+    EXPECT_EQ(d.ReadDrawing(320, 240), rgb(7, 8, 9));
     p.hide();
-    EXPECT_EQ(d.ReadPixel(320, 240), sys::WindowBackground);
+    EXPECT_EQ(d.ReadPixel(320, 240), rgb(7, 8, 9));
 
-    // Showing or hiding a windowed control repaints its rectangle.
-    d.SetPixel(320, 240, rgb(7, 8, 9));
+    // Showing and hiding a windowed control leaves the paint beneath it.
+    d.SetPixel(321, 240, rgb(10, 11, 12));
     p.show();
+    EXPECT_EQ(d.ReadDrawing(321, 240), rgb(10, 11, 12));
     p.hide();
+    EXPECT_EQ(d.ReadPixel(320, 240), rgb(7, 8, 9));
+    EXPECT_EQ(d.ReadPixel(321, 240), rgb(10, 11, 12));
+    // ... as does a help page over the plane, opened and closed.
+    d.SetPixel(700, 480, rgb(13, 14, 15));
+    f().m.N4.click();
+    ASSERT_TRUE(f().w.Memo2.visible());
+    EXPECT_EQ(d.ReadPixel(700, 480), NoColor);
+    f().dispatch(f().w.Memo2.onClick);
+    ASSERT_FALSE(f().w.Memo2.visible());
+    EXPECT_EQ(d.ReadPixel(700, 480), rgb(13, 14, 15));
+    // A repaint of the panel's area erases it.
+    d.RepaintArea(p);
     EXPECT_EQ(d.ReadPixel(320, 240), sys::WindowBackground);
 
     // Labels lie above the surface without hiding or repainting it.

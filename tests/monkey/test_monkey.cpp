@@ -1,10 +1,17 @@
 // The random-use test's judgement of boxes (the window's own messages
 // pass, anything else is a failure) and the makings of its roads.
+#include "app/Form.h"
+#include "app/Headless.h"
+#include "app/QtPlatform.h"
 #include "expr/Parser.h"
 #include "monkey/Monkey.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QStyleHints>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 TEST(Monkey, BoxesThatAreTheWindowsMessages)
 {
@@ -110,4 +117,76 @@ TEST(Roads, SensibleFormulasHoldOverTheWholeScreen)
     // and the awkward ones hold none of them
     for (const QString& f : RoadMaker::awkwardFormulas())
         EXPECT_FALSE(RoadMaker::sensibleFormulas().contains(f)) << qPrintable(f);
+}
+
+namespace {
+
+// A run of the given lines only, no random action among them.
+MonkeyResult runLines(const QStringList& lines, std::function<void(TForm1&)> prepare = nullptr)
+{
+    MonkeyOptions o;
+    o.start = lines;
+    o.actions = 0;
+    for (const QString& l : lines)
+        o.actions += !l.startsWith(QLatin1String("during "));
+    o.nestChance = 0;
+    o.roadChance = 0;
+    o.scenarioPath = QDir::temp().filePath(QStringLiteral("monkey-judged-%1.scn").arg(QCoreApplication::applicationPid()));
+    o.prepare = std::move(prepare);
+    MonkeyResult r = Monkey(o).run();
+    QFile::remove(o.scenarioPath);
+    return r;
+}
+
+} // namespace
+
+// A box is judged against the line, queued or not, whose handler raised it.
+// The hidden check of a polygon (Label49) queued into a later action, on a
+// square with no polygon outline to count, ends in its own 0/0 box, a box
+// the window defines: the run passes. A click queued into that action whose
+// handler raises a floating-point box no typed input can cause fails the
+// run, charged to the click and not to the action.
+TEST(Monkey, ABoxIsJudgedAgainstTheLineWhoseHandlerRaisedIt)
+{
+    const QStringList square = {"tick Timer1 3", "click Image10", "settext LabeledEdit1 \"1\"", "click Label19",
+                                "tick Timer5 20", "click Label51"};
+    int checks = 0, raised = 0;
+    const MonkeyResult own = runLines(square + QStringList{"during \"try \\\"click Label49\\\"\"", "tick Timer1"},
+                                      [&](TForm1& f) {
+                                          auto check = std::move(f.w.Label49.onClick);
+                                          f.w.Label49.onClick = [&, check] {
+                                              ++checks;
+                                              try {
+                                                  check();
+                                              } catch (...) {
+                                                  ++raised; // its 0/0 box
+                                                  throw;
+                                              }
+                                          };
+                                      });
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(own.failure.isEmpty()) << own.failure.toStdString();
+    EXPECT_EQ(own.actions, 7);
+
+    const MonkeyResult foreign = runLines(square + QStringList{"during \"try \\\"click Image12\\\"\"", "tick Timer1"},
+                                          [](TForm1& f) {
+                                              f.w.Image12.onClick = [&f] {
+                                                  f.s.BasePoints = 1;
+                                                  throw std::runtime_error("Invalid floating point operation");
+                                              };
+                                          });
+    EXPECT_EQ(foreign.failure.toStdString(),
+              "click Image12 (queued into tick Timer1): error box \"Invalid floating point operation\" where no typed "
+              "input can raise it");
+}
+
+int main(int argc, char** argv)
+{
+    prepareHeadless();
+    QApplication app(argc, argv);
+    setupApplication(app);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

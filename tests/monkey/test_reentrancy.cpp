@@ -16,7 +16,10 @@
 //    comes of that, the state stays whole.
 //
 // In every pair: no box other than those the plain order shows, and the
-// state that must always hold (Invariants.h) holds after the pair.
+// state that must always hold (Invariants.h) holds after the pair. Every
+// click reaches its command (the pair opens first what the click needs),
+// but for the pairs the table of reaches marks unreachable, with the
+// reason; those must find their click hidden or disabled.
 #include "Form.h"
 #include "Headless.h"
 #include "QtPlatform.h"
@@ -146,6 +149,107 @@ const std::vector<Click>& clicks()
     return table;
 }
 
+// How a pair reaches its click. Some clicks need something open first (the
+// comparison grid shows only once a method has measured, the pen only for
+// the figures a pupil draws over): `first` plays it after the setup, before
+// the command. Where no pupil can make the click while the command runs,
+// `unreachable` says why, and the pair must find its click hidden or
+// disabled. Any other pair whose click meets nothing fails.
+struct Reach {
+    const char* command; // the long command's name
+    const char* click;   // the click's name
+    std::vector<const char*> before; // played before the setup
+    std::vector<const char*> first;  // played after the setup
+    const char* unreachable = nullptr;
+};
+
+// A command that hides (or disables) its own control as it starts: nothing
+// shows it again before the figure changes.
+#define ITSELF "the command hides its own control as it starts, and nothing shows it again while the figure stays"
+// The comparison grid's panel shows only for the figure between graphs
+// (its methods and solvers show it).
+#define NO_GRID "nothing shows the comparison grid's panel Panel9 for this figure"
+#define NO_GRID_LAND "the land plot hides the comparison grid's panel Panel9: its lattice has no row there"
+// The grid shows once a method has measured the filled figure; the fill
+// and the methods take the plot and the solvers off the strip, and only a
+// new function entry, which hides the grid, offers them again.
+#define GRID_AFTER_FILL "the comparison grid shows only after the fill, which takes this command off the strip until a new entry hides the grid"
+// The pen shows once a figure of the palette was measured; the figure
+// between graphs and the land plot leave it where it was.
+#define PEN "tick Timer1 3", "click Image10", "settext LabeledEdit1 \"1\"", "click Label19", "tick Timer5 20", "click Label51"
+// A method of the filled figure that shows the comparison grid.
+#define MEASURED "click Label28", "click Label45"
+
+const std::vector<Reach>& reaches()
+{
+    static const std::vector<Reach> table = {
+        // the same command again
+        {"plot by the picture", "the same command again", {}, {}, ITSELF},
+        {"plot by the menu", "the same command again", {}, {},
+         "the command disables its menu item N9 until the end of the range is typed again"},
+        {"Label51 of the curves", "the same command again", {}, {}, ITSELF},
+        {"Label51 of a square", "the same command again", {}, {}, ITSELF},
+        {"Label51 of a circle", "the same command again", {}, {}, ITSELF},
+        {"Label51 of a rectangle", "the same command again", {}, {}, ITSELF},
+        {"Label51 of an ellipse", "the same command again", {}, {}, ITSELF},
+        {"Label51 of a circle in a square", "the same command again", {}, {}, ITSELF},
+        {"Label51 of a square in a circle", "the same command again", {}, {}, ITSELF},
+        {"Label51 of a polygon", "the same command again", {}, {}, ITSELF},
+        {"Label51 of the picture", "the same command again", {}, {}, ITSELF},
+        {"Label51 of a drawn contour", "the same command again", {}, {}, ITSELF},
+        {"chord cover", "the same command again", {}, {}, ITSELF},
+        {"chord cover's area", "the same command again", {}, {}, ITSELF},
+        {"land-plot base", "the same command again", {}, {}, ITSELF},
+        {"land-plot pass", "the same command again", {}, {}, ITSELF},
+        // a grid click
+        {"plot by the picture", "a grid click", {}, {}, GRID_AFTER_FILL},
+        {"plot by the menu", "a grid click", {},
+         {"click Image26", LIMITS, "click Label9", MEASURED, "settext Edit4 \"2,5\""}},
+        {"solver by computation", "a grid click", {}, {}, GRID_AFTER_FILL},
+        {"solver by the point matrix", "a grid click", {}, {}, GRID_AFTER_FILL},
+        {"fill", "a grid click", {}, {"click Label9", MEASURED}},
+        {"point matrix of the curves", "a grid click", {}, {MEASURED}},
+        {"Label51 of the curves", "a grid click", {}, {"click Label45"}},
+        {"Label51 of a square", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of a circle", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of a rectangle", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of an ellipse", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of a circle in a square", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of a square in a circle", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of a polygon", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of the picture", "a grid click", {}, {}, NO_GRID},
+        {"Label51 of a drawn contour", "a grid click", {}, {}, NO_GRID},
+        {"knob of the point matrix", "a grid click", {}, {}, NO_GRID},
+        {"chord cover", "a grid click", {}, {}, NO_GRID},
+        {"hand-drawn trace", "a grid click", {}, {}, NO_GRID},
+        {"land-plot base", "a grid click", {}, {}, NO_GRID_LAND},
+        {"land-plot pass", "a grid click", {}, {}, NO_GRID_LAND},
+        // the pen
+        {"plot by the picture", "the pen", {PEN}, {}},
+        {"plot by the menu", "the pen", {PEN}, {}},
+        {"solver by computation", "the pen", {PEN}, {}},
+        {"solver by the point matrix", "the pen", {PEN}, {}},
+        {"fill", "the pen", {PEN}, {}},
+        {"point matrix of the curves", "the pen", {PEN}, {}},
+        {"Label51 of the curves", "the pen", {PEN}, {}},
+        {"land-plot base", "the pen", {PEN}, {}},
+        {"land-plot pass", "the pen", {PEN}, {}},
+        // a knob
+        {"land-plot base", "a knob", {}, {},
+         "the knob shows once the base is laid, and the base command hides itself then; choosing the land plot "
+         "again to lay a new base hides the knob's panel"},
+    };
+    return table;
+}
+
+const Reach* reachOf(const char* command, const char* click)
+{
+    for (const Reach& r : reaches())
+        if (QByteArray(r.command) == command && QByteArray(r.click) == click)
+            return &r;
+    return nullptr;
+}
+
 // What a pair leaves, in the fields that show whether two figures were
 // mixed: the figure, the series and its grid, the comparison, the counts.
 struct Outcome {
@@ -171,10 +275,10 @@ QString gridText(const Grid& g)
 }
 
 // countsOnly: the counts of a random sample differ from run to run of a
-// command; seriesOnly: what a new figure must leave, the series and the
-// comparison (the stopped command's own settings and partial counts are
-// no result and show nowhere).
-Outcome runLines(const std::vector<QString>& lines, bool countsOnly, bool seriesOnly = false)
+// command; noSettings: what a new figure must leave, all but the spacing
+// (the stopped command's own setting, which shows nowhere): the figure, the
+// counts, the series and the comparison.
+Outcome runLines(const std::vector<QString>& lines, bool countsOnly, bool noSettings = false)
 {
     Runner runner;
     runner.open();
@@ -191,8 +295,7 @@ Outcome runLines(const std::vector<QString>& lines, bool countsOnly, bool series
             out.faults << QStringLiteral("after %1: %2").arg(line, fault);
     }
     const AppState& s = runner.form().s;
-    if (!seriesOnly)
-        out.fields << QStringLiteral("FigureName %1").arg(s.FigureName);
+    out.fields << QStringLiteral("FigureName %1").arg(s.FigureName);
     out.fields << QStringLiteral("MeasureCount %1").arg(s.MeasureCount)
                << QStringLiteral("ResultRows %1").arg(s.ResultRows)
                << QStringLiteral("MethodsDone %1 (%2 %3 %4)")
@@ -201,9 +304,9 @@ Outcome runLines(const std::vector<QString>& lines, bool countsOnly, bool series
                       .arg(s.MonteCarloDone)
                       .arg(s.SegmentsDone)
                << QStringLiteral("RootCount %1").arg(s.RootCount);
-    if (!seriesOnly)
+    if (!noSettings)
         out.fields << QStringLiteral("PointStep %1").arg(s.PointStep);
-    if (!countsOnly && !seriesOnly)
+    if (!countsOnly)
         out.fields << QStringLiteral("points %1 / %2").arg(s.FigurePoints).arg(s.BasePoints);
     if (!countsOnly)
         out.fields << QStringLiteral("Sg %1").arg(gridText(runner.form().w.Sg))
@@ -243,52 +346,52 @@ TEST_P(Reentrancy, ClicksDuringTheCommandLeaveTheWindowSound)
         if (click.expect == Expect::Once && QByteArray(cmd.command).startsWith("press "))
             continue;
         Expect expect = click.expect;
-        // The point-matrix solver scans the drawing for the crossing of the
-        // graphs it has just repainted; a page shown over the plane while it
-        // repaints takes the first graph's pixels under it off the drawing,
-        // as any control shown over direct painting does, so the scan finds
-        // what the drawing holds then. The pair must stay whole.
-        if (QByteArray(cmd.command) == "click Label58" && QByteArray(nested) == "menu N5")
-            expect = Expect::Whole;
         SCOPED_TRACE(std::string(cmd.name) + ", " + click.name + ": " + nested);
+        const Reach* reach = reachOf(cmd.name, click.name);
+        std::vector<const char*> setup = cmd.setup;
+        if (reach) {
+            setup.insert(setup.begin(), reach->before.begin(), reach->before.end());
+            setup.insert(setup.end(), reach->first.begin(), reach->first.end());
+        }
         const QString during = QStringLiteral("during ") + quoteText(QString::fromUtf8(nested));
-        Outcome pair = runLines(lines({cmd.setup, {during.toUtf8().constData(), cmd.command}}), false);
+        Outcome pair = runLines(lines({setup, {during.toUtf8().constData(), cmd.command}}), false);
 
         // A click on what is not shown at that moment is no click a pupil
-        // can make: the command then runs alone.
-        const bool unreachable = pair.failures.size() == 1 && (pair.failures[0].endsWith(QStringLiteral(" is hidden")) ||
-                                                               pair.failures[0].endsWith(QStringLiteral(" is disabled")));
-        if (unreachable)
-            pair.failures.clear();
+        // can make: only a pair the table says so of may meet nothing.
+        const bool metNothing = pair.failures.size() == 1 && (pair.failures[0].endsWith(QStringLiteral(" is hidden")) ||
+                                                              pair.failures[0].endsWith(QStringLiteral(" is disabled")));
+        if (reach && reach->unreachable) {
+            EXPECT_TRUE(metNothing) << "marked unreachable (" << reach->unreachable
+                                    << "), but the click reached the window: " << pair.failures.join('\n').toStdString();
+            continue;
+        }
+        EXPECT_FALSE(metNothing) << "the click cannot reach its command: " << pair.failures.join('\n').toStdString()
+                                 << "\n(open what it needs first, or mark the pair unreachable with the reason)";
+        if (metNothing)
+            continue;
         EXPECT_TRUE(pair.failures.isEmpty()) << pair.failures.join('\n').toStdString();
         EXPECT_TRUE(pair.faults.isEmpty()) << pair.faults.join('\n').toStdString();
 
         // A command that lets no events through takes the click after it.
         EXPECT_EQ(pair.ranInPump, cmd.pumps);
-        if (unreachable)
-            expect = Expect::Once;
-        else if (!pair.ranInPump)
+        if (!pair.ranInPump)
             expect = Expect::Unchanged;
 
         Outcome reference;
         switch (expect) {
-        case Expect::Replaced: reference = runLines(lines({cmd.setup, {nested}}), false, true); break;
-        case Expect::Unchanged:
-            reference = runLines(lines({cmd.setup, {cmd.command, nested}}), false);
-            // A page opened over the plane hides what is painted under it, for
-            // the command going on as for one started after it: the pair
-            // leaves what one of the two plain orders leaves.
-            if (pair.ranInPump && pair.fields != reference.fields) {
-                const Outcome before = runLines(lines({cmd.setup, {nested, cmd.command}}), false);
-                if (pair.fields == before.fields)
-                    reference = before;
-            }
+        case Expect::Replaced:
+            reference = runLines(lines({setup, {nested}}), false, true);
+            // The click alone must reach the window too, or there is nothing to compare.
+            EXPECT_TRUE(reference.failures.isEmpty()) << "the click alone: " << reference.failures.join('\n').toStdString();
             break;
-        case Expect::Once: reference = runLines(lines({cmd.setup, {cmd.command}}), cmd.random); break;
+        case Expect::Unchanged:
+            reference = runLines(lines({setup, {cmd.command, nested}}), false);
+            break;
+        case Expect::Once: reference = runLines(lines({setup, {cmd.command}}), cmd.random); break;
         case Expect::Whole: {
             // The boxes a pupil can meet are those of either order.
-            const Outcome before = runLines(lines({cmd.setup, {nested, cmd.command}}), false);
-            const Outcome after = runLines(lines({cmd.setup, {cmd.command, nested}}), false);
+            const Outcome before = runLines(lines({setup, {nested, cmd.command}}), false);
+            const Outcome after = runLines(lines({setup, {cmd.command, nested}}), false);
             for (const QString& box : pair.boxes)
                 EXPECT_TRUE(before.boxes.contains(box) || after.boxes.contains(box)) << "a box of neither order: "
                                                                                      << box.toStdString();

@@ -8,9 +8,14 @@ void HandlerCounts::wrap(const QString& key, std::function<void(A...)>& handler)
     if (!handler)
         return; // a control without the handler stays without it
     Count* count = &counts_[key]; // map nodes stay where they are
-    handler = [inner = std::move(handler), count](A... args) {
+    handler = [inner = std::move(handler), count, key, thrown = &thrown_](A... args) {
         ++count->runs;
-        inner(args...);
+        try {
+            inner(args...);
+        } catch (...) {
+            *thrown = key; // the dispatcher that ran it shows the box next
+            throw;
+        }
         ++count->finished; // not reached when the handler throws
     };
 }

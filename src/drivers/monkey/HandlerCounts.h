@@ -25,9 +25,13 @@ public:
     long runs(const QString& key) const;
     // One line per handler: "Label9 Click 12 10" (runs, finished).
     QStringList lines() const;
+    // The handler whose failure went out of it last ("Label49 Click"): the
+    // one whose error box the dispatcher shows while it is told.
+    const QString& thrown() const { return thrown_; }
 
 private:
     template <class... A>
     void wrap(const QString& key, std::function<void(A...)>& handler);
     std::map<QString, Count> counts_;
+    QString thrown_;
 };

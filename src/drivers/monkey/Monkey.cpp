@@ -137,26 +137,37 @@ MonkeyResult Monkey::run()
     Watchdog watchdog(options_.hangSeconds, options_.seed);
     runner.open();
     runner.form().handlerWatch = [&watchdog](bool running) { watchdog.handler(running); };
+    if (options_.prepare)
+        options_.prepare(runner.form());
     handlers_.attach(runner.form());
-    // Whether each error box came while a count had found no base point (or
-    // a segment walk no base segment): the window reports that ratio so.
-    emptyCountAtBox_.clear();
+    // For each error box, read as it comes: whether a count had found no
+    // base point (or a segment walk no base segment), for the window
+    // reports that ratio so, and the control whose handler raised it.
+    errorBoxes_.clear();
     runner.platform().onErrorBox = [&] {
         const AppState& st = runner.form().s;
         const QString caption = runner.form().w.Panel4.caption();
-        emptyCountAtBox_.push_back(st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))));
+        errorBoxes_.push_back({st.BasePoints == 0 || (st.SegSumBase == 0 && caption.contains(QStringLiteral("отрез"))),
+                               handlers_.thrown().section(' ', 0, 0)});
     };
     roadMaker_ = std::make_unique<RoadMaker>(runner.form(), rng_);
     drag_ = {};
     roadStep_ = -1;
     roadPressed_ = nullptr;
+    start_ = 0;
     while (result.actions < options_.actions) {
         const long number = result.actions + 1;
-        const QString line = WithFault(number, nextAction());
+        // The given lines first, each `during` line queued into the action
+        // after it; then the random actions.
+        QStringList given;
+        while (start_ < options_.start.size() && options_.start[start_].startsWith(QLatin1String("during ")))
+            given << options_.start[start_++];
+        const bool fromStart = start_ < options_.start.size();
+        const QString line = fromStart ? options_.start[start_++] : WithFault(number, nextAction());
         for (const QString& note : notes_)
             write_(QStringLiteral("# ") + note);
         notes_.clear();
-        const QStringList queued = PlanNested(line, result);
+        const QStringList queued = fromStart ? QueueGiven(given, result) : PlanNested(line, result);
         const bool plotReachable = reachable(runner.form().w.Image26);
         const bool inputBefore = typedInputCanFail();
         write_(line);
@@ -259,6 +270,26 @@ QStringList Monkey::PlanNested(const QString& line, MonkeyResult& result)
     return queued;
 }
 
+// The given `during` lines, queued as they are written; the lines they
+// queue (a `try` taken off) are returned as the clicks queued.
+QStringList Monkey::QueueGiven(const QStringList& given, MonkeyResult& result)
+{
+    QStringList queued;
+    for (const QString& during : given) {
+        write_(during);
+        if (!options_.realLoop)
+            runner_->runLine(during);
+        QString error;
+        auto inner = splitLine(during, 0, error);
+        QString text = inner && inner->words.size() == 2 ? inner->words[1] : QString();
+        if (auto tried = splitLine(text, 0, error); tried && tried->words.size() == 2 && tried->words[0] == QLatin1String("try"))
+            text = tried->words[1];
+        queued << text;
+        ++result.nestedActions;
+    }
+    return queued;
+}
+
 // ---------------------------------------------------------------- playing a line
 
 QString Monkey::Play(const QString& line, const QStringList& queued)
@@ -314,64 +345,6 @@ void Monkey::InjectFault(long number)
         runner_->form().dispatch([this] {
             std::this_thread::sleep_for(std::chrono::duration<double>(options_.hangSeconds * 3 + 1));
         });
-}
-
-// ---------------------------------------------------------------- judging the line
-
-bool Monkey::Judge(const QString& line, const QStringList& queued, bool inputBefore, bool plotReachable,
-                   MonkeyResult& result)
-{
-    Runner& runner = *runner_;
-    auto fail = [&](const QString& what) {
-        result.failure = QStringLiteral("%1: %2").arg(line, what);
-        write_(QStringLiteral("# failure: %1").arg(what));
-        return true;
-    };
-    auto& boxes = runner.platform().boxes;
-    // A floating-point fault from a click order, not from typed input, is
-    // a failure; the one exception is the ratio of a count that found no
-    // base point or no base segment, which the window reports so.
-    const AppState& st = runner.form().s;
-    const QString lines = queued.join(' ') + ' ' + line;
-    const bool typedInput = inputBefore || typedInputCanFail();
-    std::size_t errorIndex = 0;
-    for (const auto& box : boxes) {
-        const bool emptyCount = box.error && errorIndex < emptyCountAtBox_.size() && emptyCountAtBox_[errorIndex];
-        errorIndex += box.error;
-        if (box.error && isFloatingPointFault(box.text) && !typedInput && !emptyCount) {
-            result.failure = QStringLiteral("%1: error box %2 where no typed input can raise it")
-                                 .arg(line, quoteText(box.text));
-            write_(QStringLiteral("# failure: error box %1 where no typed input can raise it").arg(quoteText(box.text)));
-            write_(QStringLiteral("expect noboxes"));
-            break;
-        }
-        if (!isWindowMessage(box.error, box.text)) {
-            result.failure = QStringLiteral("%1: %2 box %3 is none of the window's messages")
-                                 .arg(line, box.error ? "error" : "message", quoteText(box.text));
-            write_(QStringLiteral("# failure: %1 box %2 is none of the window's messages")
-                       .arg(box.error ? "an error" : "a message", quoteText(box.text)));
-            write_(QStringLiteral("expect noboxes"));
-            break;
-        }
-        write_(QStringLiteral("expect %1 %2").arg(box.error ? "error" : "message", quoteText(box.text)));
-    }
-    const bool hadBoxes = !boxes.empty();
-    boxes.clear();
-    emptyCountAtBox_.clear();
-    if (!result.failure.isEmpty())
-        return true;
-    if (runner.form().closed())
-        return fail(QStringLiteral("the window closed"));
-    // A new plot on the picture forgets the roots of the graphs before;
-    // only a solver clicked while it ran may have found new ones. (A
-    // range refused on the error panel plots nothing.)
-    if (line == QLatin1String("click Image26") && plotReachable && !runner.form().w.Panel5.showing() &&
-        st.RootCount != 0 && !hadBoxes && !lines.contains(QLatin1String("Label14")) &&
-        !lines.contains(QLatin1String("Label58")))
-        return fail(QStringLiteral("RootCount %1 after a new plot").arg(st.RootCount));
-    if (const QStringList faults = stateFaults(runner.form()); !faults.isEmpty())
-        return fail(QStringLiteral("the state does not hold: ") + faults.join(QStringLiteral("; ")));
-    return false;
 }
 
 QString Monkey::nextAction()

@@ -22,7 +22,10 @@
 // A failure is an error box whose text is none of the window's messages, a
 // floating-point error box raised where no typed input can cause it (the
 // figure is not the one between typed graphs, or both its formulas are
-// sensible ones), a line the runner rejects, a fault of the state that must
+// sensible ones; a count that found no base point and the hidden polygon
+// check report theirs by design), each box judged against the line whose
+// handler raised it, the action or a click queued into it; a line the
+// runner rejects, a fault of the state that must
 // always hold (Invariants.h) after an action, a crash or a sanitizer report
 // (the process dies; the file holds the actions up to the fatal one) and a
 // handler that does not return within the time allowed (a watchdog ends the
@@ -41,6 +44,7 @@
 
 class Runner;
 class Control;
+class TForm1;
 
 struct MonkeyOptions {
     std::uint64_t seed = 1;
@@ -73,6 +77,14 @@ struct MonkeyOptions {
     // handler that does not return.
     enum class Fault { None, ForeignBox, RejectedLine, Hang } inject = Fault::None;
     long injectAt = 0;
+    // Lines played as the first actions, before the random ones, each judged
+    // as an action; a `during` line among them queues its line into the
+    // action after it. For replaying where a run went and for the tests of
+    // the judgement.
+    QStringList start;
+    // Told once the window is open, before the run attaches to its
+    // handlers (the tests of the judgement give a control a handler).
+    std::function<void(TForm1&)> prepare;
 };
 
 struct MonkeyResult {
@@ -109,6 +121,11 @@ private:
     void InjectFault(long number);
     bool Judge(const QString& line, const QStringList& queued, bool inputBefore, bool plotReachable,
                MonkeyResult& result);
+    // The given `during` lines queued into the next action.
+    QStringList QueueGiven(const QStringList& given, MonkeyResult& result);
+    // Of the action and the clicks queued into it, the line whose control's
+    // handler raised a box (the action when none is that control's).
+    QString RaisedBy(const QString& control, const QString& line, const QStringList& queued) const;
 
     // The next action as a line of the scenario language.
     QString nextAction();
@@ -165,9 +182,15 @@ private:
     std::map<QString, NestCount> nested_; // by the long command's line (command and control)
     // The scenario file of the run: each line is on disk before it runs.
     std::function<void(const QString&)> write_;
-    // Whether each error box of the line came while a count had found no
-    // base point (or a segment walk no base segment).
-    std::vector<bool> emptyCountAtBox_;
+    // Each error box of the line: whether it came while a count had found
+    // no base point (or a segment walk no base segment), and the control
+    // whose handler raised it.
+    struct ErrorBox {
+        bool emptyCount = false;
+        QString control;
+    };
+    std::vector<ErrorBox> errorBoxes_;
+    qsizetype start_ = 0; // the next of the given lines
 };
 
 // Whether an error box or a message box with this text is one the window

@@ -1,5 +1,6 @@
 // monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] [--stats]
 //        [--roads CHANCE] [--check-layout] [--nest CHANCE] [--deep-roads] [--inject box|line|hang@N] [--real-loop]
+//        [--start FILE]
 // The random-use test of the whole window (see Monkey.h). Prints one line
 // with the count of actions and the rate; exits 0 when the run passed, 1 on
 // a failure (the scenario file then holds the actions up to it), 3 when a
@@ -13,7 +14,9 @@
 // fails a run in which a kind of road never reached its last step;
 // --real-loop lets Qt's event loop deliver the actions, posted to the
 // application (see MonkeyOptions::realLoop); --inject makes the run meet a foreign error box, a line the runner
-// rejects, or a hanging handler at action N (the tests of the judgement).
+// rejects, or a hanging handler at action N (the tests of the judgement);
+// --start plays the actions of a scenario file first (its `during` lines
+// queued as they are), each judged as a random action is.
 #include "app/Headless.h"
 #include "Monkey.h"
 #include "app/QtPlatform.h"
@@ -56,6 +59,20 @@ int main(int argc, char** argv)
             options.nestChance = std::strtod(argv[++i], nullptr);
         else if (!std::strcmp(argv[i], "--real-loop"))
             options.realLoop = true;
+        else if (!std::strcmp(argv[i], "--start") && more) {
+            // the actions of a scenario file played first (comments and
+            // checks left out), then the random ones
+            QFile in(QString::fromLocal8Bit(argv[++i]));
+            if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                std::fprintf(stderr, "monkey: cannot read %s\n", argv[i]);
+                return 2;
+            }
+            for (const QString& l : QString::fromUtf8(in.readAll()).split(u'\n')) {
+                const QString t = l.trimmed();
+                if (!t.isEmpty() && !t.startsWith(u'#') && !t.startsWith(QLatin1String("expect ")))
+                    options.start << t;
+            }
+        }
         else if (!std::strcmp(argv[i], "--deep-roads"))
             options.requireDeepRoads = true;
         else if (!std::strcmp(argv[i], "--inject") && more) {
@@ -74,7 +91,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr, "usage: monkey [--seed N] [--actions N] [--out FILE] [--hang SECONDS] [--slow SECONDS] [--keep] "
                                  "[--stats] [--roads CHANCE] [--check-layout] [--nest CHANCE] [--deep-roads] "
-                                 "[--inject box|line|hang@N] [--real-loop]\n");
+                                 "[--inject box|line|hang@N] [--real-loop] [--start FILE]\n");
             return 2;
         }
     }
