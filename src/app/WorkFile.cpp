@@ -6,6 +6,7 @@
 #include "output/Output.h"
 #include "platform/AddedWindow.h"
 #include "platform/SaveFile.h"
+#include "platform/UserSettings.h"
 #include "platform/work/WindowWork.h"
 #include "windows/ConvergenceWindow.h"
 #include "windows/ExactWindow.h"
@@ -187,9 +188,10 @@ WorkFile::WorkFile(TForm1& form) : f(form)
 QByteArray WorkFile::Write() const
 {
     Writer w;
-    // The pupil and the class, once the outputs ask for them.
-    w.text(u8("work.pupil"), pupil_);
-    w.text(u8("work.class"), class_);
+    // Whose work it is: the pupil and the class the outputs name.
+    const Pupil pupil = storedPupil();
+    w.text(u8("work.pupil"), pupil.name);
+    w.text(u8("work.class"), pupil.schoolClass);
     writeWindow(f, w);
     const QPoint pen = f.handDrawn->planePen();
     const int at[] = {pen.x(), pen.y()};
@@ -219,8 +221,8 @@ void WorkFile::Load(const QByteArray& bytes)
 
     // A command suspended in its pump stops there: its figure is gone.
     f.d.Replace();
-    pupil_ = pupil;
-    class_ = klass;
+    // The outputs made from the work opened name its pupil and class.
+    storePupil({pupil, klass});
     applyWindow(f, window);
     f.handDrawn->setPlanePen(QPoint(int(pen[0]), int(pen[1])));
     f.accuracy->Restore(accuracy);
@@ -256,8 +258,9 @@ bool WorkFile::Open(const QString& path)
 
 bool WorkFile::Save()
 {
-    const QString name = suggestedFileName(f.s.FigureName, QDateTime::currentDateTime(), u8(worktext::Suffix));
-    const auto path = f.platform.chooseSaveFile({u8("Сохранить работу"), QDir(documentsFolder()).filePath(name),
+    const QString name =
+        suggestedFileName(f.s.FigureName, QDateTime::currentDateTime(), u8(worktext::Suffix), storedPupil());
+    const auto path = f.platform.chooseSaveFile({u8("Сохранить работу"), QDir(saveFolder()).filePath(name),
                                                  u8(worktext::Filter), u8(worktext::Suffix)});
     if (!path)
         return false;
@@ -267,6 +270,7 @@ bool WorkFile::Save()
         f.platform.errorBox(saveFailedText(QFileInfo(*path).absoluteFilePath(), reason));
         return false;
     }
+    storeLastSaveFolder(QFileInfo(*path).absolutePath());
     f.output->MarkSaved();
     return true;
 }
@@ -285,7 +289,7 @@ void WorkFile::NOpenWorkClick()
         case Platform::Answer::Cancel: return;
         }
     }
-    const auto path = f.platform.chooseOpenFile({u8("Открыть работу"), documentsFolder(), u8(worktext::Filter)});
+    const auto path = f.platform.chooseOpenFile({u8("Открыть работу"), saveFolder(), u8(worktext::Filter)});
     if (path)
         Open(*path);
 }

@@ -38,9 +38,6 @@ public:
 
 private:
     TForm1& f;
-    // The pupil and class the work belongs to: kept as read and written
-    // back, for the outputs that name them.
-    QString pupil_, class_;
 };
 
 // Texts of the work file.

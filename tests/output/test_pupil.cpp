@@ -152,3 +152,31 @@ TEST_F(PupilOutputs, SaveDialogsOpenInTheFolderLastUsed)
     ASSERT_EQ(runner.runLine("menu NSaveResults"), QString());
     EXPECT_EQ(folderOf(d.back()), documents);
 }
+
+// The work file says whose work it is: saved under a name with the pupil and
+// the class, into the folder last used, and opened on another account (no
+// pupil given there) it names them again in every output made from it.
+TEST_F(PupilOutputs, TheWorkFileCarriesThePupilAndTheClass)
+{
+    ASSERT_EQ(runner.runLine("answer pupil \"Иванов Пётр\" \"7 Б\""), QString());
+    ASSERT_EQ(runner.runLine("menu NPupil"), QString());
+    ASSERT_EQ(saveWith(path("square.csv"), "menu NSaveResults"), QString());
+    ASSERT_EQ(saveWith(path("square.ploshad"), "menu NSaveWork"), QString());
+    ASSERT_EQ(platform().saveDialogs.size(), 2u);
+    const QFileInfo suggested(platform().saveDialogs[1].suggestedPath);
+    EXPECT_EQ(suggested.absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    static const QRegularExpression name(QStringLiteral("^площадь-квадрат-Иванов-7Б-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.ploshad$"));
+    EXPECT_TRUE(name.match(suggested.fileName()).hasMatch()) << suggested.fileName().toStdString();
+    const QString text = QString::fromUtf8(read(path("square.ploshad")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nwork.pupil = \"Иванов Пётр\"\n"))) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nwork.class = \"7 Б\"\n")));
+
+    clearSettings();
+    ASSERT_EQ(storedPupil(), Pupil{});
+    ASSERT_EQ(runner.runLine("answer file " + quoteText(path("square.ploshad"))), QString());
+    ASSERT_EQ(runner.runLine("menu NOpenWork"), QString());
+    ASSERT_EQ(runner.runLine("expect noboxes"), QString());
+    EXPECT_EQ(storedPupil(), (Pupil{QStringLiteral("Иванов Пётр"), QStringLiteral("7 Б")}));
+    ASSERT_EQ(saveWith(path("again.pdf"), "menu NSaveReport"), QString());
+    EXPECT_TRUE(pdfText(path("again.pdf")).contains(QStringLiteral("Ученик: Иванов Пётр, класс 7 Б")));
+}
