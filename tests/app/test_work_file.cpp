@@ -222,6 +222,12 @@ std::vector<Case> cases()
          KnobAgain},
         {"curves typed", Start + Curves.mid(0, 4), {u8("click Image26")}},
         {"curves plotted", Start + Curves, Limits + Fill},
+        // The plot refuses the formula; the parser keeps its text without a
+        // program, and so does the window opened from the file.
+        {"curves refused formula",
+         Start + QStringList{u8("click Label22"), u8("click Label7"), u8("settext Edit1 \"cos(x)x\""),
+                             u8("settext Edit2 \"0\""), u8("click Image26")},
+         {u8("settext Edit1 \"cos(x)\""), u8("click Image26")}},
         {"curves sighted", Start + Sine + Sight, {u8("click Label132"), u8("click Label14")}},
         {"curves solved", Start + Sine + QStringList{u8("click Label14"), u8("click Label58")}, {u8("click Label14")}},
         {"curves filled", fill, MonteCarlo},
@@ -269,6 +275,8 @@ TEST_P(WorkRoundTrip, OpensAsSavedAndGoesOnTheSame)
     const QStringList road = play(saved, c.road);
     ASSERT_TRUE(road.isEmpty()) << c.name << ": " << text(road);
     const QByteArray file = saved.form().workFile->Write();
+    // What the road said is read; from here both windows show the same.
+    saved.platform().boxes.clear();
 
     Runner opened;
     opened.open();

@@ -11,6 +11,22 @@ namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
+// Whether the engine compiles the formula. A parser keeps the text of a
+// formula it refused (the pupil typed one, the plot said why), without a
+// program: the work file keeps that too.
+bool compiles(const QString& formula, QString* why = nullptr)
+{
+    TParser check;
+    try {
+        check.setExpression(formula.toStdString());
+        return true;
+    } catch (const std::exception& e) {
+        if (why)
+            *why = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
 constexpr long long MaxPlace = 1000000;
 constexpr long long MaxCells = 1000000;
 
@@ -216,6 +232,7 @@ void writeWindow(MainForm& f, Writer& w)
     writeState(f.s, w);
     for (const auto& [p, key] : {std::pair<const TParser*, const char*>{&f.Parser1, "parser1"}, {&f.Parser2, "parser2"}}) {
         w.text(QLatin1String(key) + u8(".formula"), QString::fromStdString(p->expression()));
+        w.flag(QLatin1String(key) + u8(".compiles"), compiles(QString::fromStdString(p->expression())));
         const double vars[] = {p->a(), p->b(), p->c(), p->d(), p->e(), p->x(), p->y(), p->t()};
         w.numbers(QLatin1String(key) + u8(".abcdexyt"), vars, 8);
     }
@@ -245,21 +262,26 @@ WindowRecord readWindow(MainForm& f, Reader& r)
     rec.state = std::make_unique<AppState>();
     readState(r, *rec.state);
     rec.formula1 = r.text(u8("parser1.formula"));
+    const bool compiles1 = r.flag(u8("parser1.compiles"));
     rec.vars1 = r.numbers(u8("parser1.abcdexyt"), 8);
     rec.formula2 = r.text(u8("parser2.formula"));
+    const bool compiles2 = r.flag(u8("parser2.compiles"));
     rec.vars2 = r.numbers(u8("parser2.abcdexyt"), 8);
     if (rec.vars1.size() != 8 || rec.vars2.size() != 8)
         throw Fault(u8("Файл повреждён: у формулы не восемь переменных."));
-    // Each formula as the engine takes it: one it refuses opens nothing.
-    const std::pair<const QString*, const char*> formulas[] = {{&rec.formula1, "первой"}, {&rec.formula2, "второй"}};
-    for (const auto& [text, which] : formulas) {
-        TParser check;
-        try {
-            check.setExpression(text->toStdString());
-        } catch (const std::exception& e) {
-            throw Fault(u8("Формулу %1 функции «%2» программа не принимает: %3")
-                            .arg(QString::fromUtf8(which), *text, QString::fromUtf8(e.what())));
-        }
+    // Each formula as the engine takes it: one compiled in the saved window
+    // that the engine refuses now opens nothing (nor does the other way
+    // round: the parser would hold a program it did not have).
+    const std::tuple<const QString*, bool, const char*> formulas[] = {{&rec.formula1, compiles1, "первой"},
+                                                                      {&rec.formula2, compiles2, "второй"}};
+    for (const auto& [text, compiled, which] : formulas) {
+        QString why;
+        const bool now = compiles(*text, &why);
+        if (compiled && !now)
+            throw Fault(u8("Формулу %1 функции «%2» программа не принимает: %3").arg(QString::fromUtf8(which), *text, why));
+        if (!compiled && now)
+            throw Fault(u8("Файл повреждён: формула %1 функции «%2» записана как непринятая, а программа её принимает.")
+                            .arg(QString::fromUtf8(which), *text));
     }
     for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
         rec.timers.emplace_back(f.t.find(QLatin1String(name)), r.flag(u8("timer.") + QLatin1String(name)));
@@ -297,7 +319,12 @@ void applyWindow(MainForm& f, const WindowRecord& rec)
     for (const auto& [p, formula, v] : {std::tuple<TParser*, const QString*, const std::vector<double>*>{
                                             &f.Parser1, &rec.formula1, &rec.vars1},
                                         {&f.Parser2, &rec.formula2, &rec.vars2}}) {
-        p->setExpression(formula->toStdString());
+        // A refused formula is kept as text, without a program, as the
+        // saved window had it (checked above).
+        try {
+            p->setExpression(formula->toStdString());
+        } catch (const std::exception&) {
+        }
         p->setA(v->at(0)), p->setB(v->at(1)), p->setC(v->at(2)), p->setD(v->at(3));
         p->setE(v->at(4)), p->setX(v->at(5)), p->setY(v->at(6)), p->setT(v->at(7));
     }
