@@ -319,65 +319,76 @@ long long listCount(const QByteArray& v, long long capacity, int& from, QString&
 }
 } // namespace
 
-std::vector<double> Reader::numbers(const QString& key, long long capacity)
+namespace {
+// The numbers of a list as pieces of its text, each after one blank, as many
+// as its count says; `why` says how a list is not so.
+using Piece = std::pair<const char*, const char*>;
+bool listPieces(const QByteArray& v, long long capacity, std::vector<Piece>& pieces, QString& why)
 {
-    const QByteArray v = take(key);
     int at = 0;
-    QString why;
     const long long n = listCount(v, capacity, at, why);
     if (n < 0)
-        bad(key, why);
-    std::vector<double> out;
-    out.reserve(std::size_t(n));
+        return false;
+    pieces.reserve(std::size_t(n));
     const char* p = v.constBegin() + at;
     const char* const end = v.constEnd();
     for (long long i = 0; i < n; ++i) {
-        if (p >= end || *p != ' ')
-            bad(key, u8("в списке меньше чисел, чем сказано: %1 из %2").arg(i).arg(n));
+        if (p >= end || *p != ' ') {
+            why = QString::fromUtf8("в списке меньше чисел, чем сказано: %1 из %2").arg(i).arg(n);
+            return false;
+        }
         ++p;
         const char* q = static_cast<const char*>(std::memchr(p, ' ', std::size_t(end - p)));
         if (!q)
             q = end;
+        pieces.emplace_back(p, q);
+        p = q;
+    }
+    if (p != end) {
+        why = QString::fromUtf8("в списке больше чисел, чем сказано (%1)").arg(n);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+std::vector<double> Reader::numbers(const QString& key, long long capacity)
+{
+    const QByteArray v = take(key);
+    std::vector<Piece> pieces;
+    QString why;
+    if (!listPieces(v, capacity, pieces, why))
+        bad(key, why);
+    std::vector<double> out;
+    out.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto [p, q] = pieces[i];
         double d = 0;
         if (!readDouble(p, q, d))
             bad(key, u8("число %1 списка «%2» не число").arg(i + 1).arg(shown(QByteArray(p, int(q - p)))));
         out.push_back(d);
-        p = q;
     }
-    if (p != end)
-        bad(key, u8("в списке больше чисел, чем сказано (%1)").arg(n));
     return out;
 }
 
 std::vector<long long> Reader::integers(const QString& key, long long capacity, long long lo, long long hi)
 {
     const QByteArray v = take(key);
-    int at = 0;
+    std::vector<Piece> pieces;
     QString why;
-    const long long n = listCount(v, capacity, at, why);
-    if (n < 0)
+    if (!listPieces(v, capacity, pieces, why))
         bad(key, why);
     std::vector<long long> out;
-    out.reserve(std::size_t(n));
-    const char* p = v.constBegin() + at;
-    const char* const end = v.constEnd();
-    for (long long i = 0; i < n; ++i) {
-        if (p >= end || *p != ' ')
-            bad(key, u8("в списке меньше чисел, чем сказано: %1 из %2").arg(i).arg(n));
-        ++p;
-        const char* q = static_cast<const char*>(std::memchr(p, ' ', std::size_t(end - p)));
-        if (!q)
-            q = end;
+    out.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto [p, q] = pieces[i];
         long long k = 0;
         if (!readInteger(p, q, k))
             bad(key, u8("число %1 списка «%2» не целое").arg(i + 1).arg(shown(QByteArray(p, int(q - p)))));
         if (k < lo || k > hi)
             bad(key, u8("число %1 списка (%2) вне допустимых пределов (от %3 до %4)").arg(i + 1).arg(k).arg(lo).arg(hi));
         out.push_back(k);
-        p = q;
     }
-    if (p != end)
-        bad(key, u8("в списке больше чисел, чем сказано (%1)").arg(n));
     return out;
 }
 
