@@ -180,13 +180,3 @@ TEST(Monkey, ABoxIsJudgedAgainstTheLineWhoseHandlerRaisedIt)
               "click Image12 (queued into tick Timer1): error box \"Invalid floating point operation\" where no typed "
               "input can raise it");
 }
-
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -448,13 +448,3 @@ TEST(During, FailuresAreToldOnTheirOwnLine)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    prepareHeadless();
-    QApplication app(argc, argv);
-    setupApplication(app);
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
