@@ -251,6 +251,17 @@ void Label::shrinkToFit()
 {
     if (!props_.shrink_ || props_.autoSize_)
         return;
+    if (!widget_ && makeWidgetsLazily) {
+        fitPending_ = unsettled_ = true;
+        return;
+    }
+    fitCaption();
+}
+
+void Label::fitCaption()
+{
+    if (!props_.shrink_ || props_.autoSize_)
+        return;
     const QRect r(0, 0, width(), height());
     const int flags = labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_);
     auto largestFitting = [&](int withFlags) -> std::optional<QFont> {

@@ -48,11 +48,54 @@ void ControlRegistry::add(Control* c)
     ordered_.append(c);
 }
 
+namespace {
+bool takesFocus(const QWidget* w) { return w && w->focusPolicy() != Qt::NoFocus; }
+} // namespace
+
+void ControlRegistry::placeLateWidget(Control* c)
+{
+    const qsizetype at = ordered_.indexOf(c);
+    // Stacking: a widget made now lies above its siblings; it belongs under
+    // the first later sibling that has a widget.
+    for (qsizetype i = at + 1; i < ordered_.size(); ++i) {
+        Control* d = ordered_[i];
+        if (d->parent_ == c->parent_ && d->widget_) {
+            c->stackUnder(d->widget_);
+            break;
+        }
+    }
+    // Keyboard order: a widget made now comes last; it belongs after the
+    // widget that takes the keyboard before it in the design's order.
+    if (!takesFocus(c->widget_))
+        return;
+    QWidget* before = nullptr;
+    for (qsizetype i = at - 1; i >= 0 && !before; --i)
+        if (takesFocus(ordered_[i]->widget_))
+            before = ordered_[i]->widget_;
+    bool later = false;
+    for (qsizetype i = at + 1; i < ordered_.size() && !later; ++i)
+        later = takesFocus(ordered_[i]->widget_);
+    if (!later)
+        return; // last in the design's order too
+    if (before) {
+        QWidget::setTabOrder(before, c->widget_);
+        return;
+    }
+    // First of all: chain every made widget after it again.
+    QWidget* prev = c->widget_;
+    for (qsizetype i = at + 1; i < ordered_.size(); ++i)
+        if (takesFocus(ordered_[i]->widget_)) {
+            QWidget::setTabOrder(prev, ordered_[i]->widget_);
+            prev = ordered_[i]->widget_;
+        }
+}
+
 // ---------------------------------------------------------------- Control
 
 Control::Control(ControlHost& host, ControlRegistry& reg, ControlKind kind, const char* name, const char* parent,
                  QRect bounds, const P& props)
-    : host_(host), kind_(kind), name_(QString::fromUtf8(name)), bounds_(bounds), designBounds_(bounds), props_(props)
+    : host_(host), registry_(reg), kind_(kind), name_(QString::fromUtf8(name)), bounds_(bounds), designBounds_(bounds),
+      props_(props)
 {
     const QString parentName = QString::fromUtf8(parent ? parent : "");
     if (!parentName.isEmpty() && parentName != reg.windowName()) {
@@ -78,6 +121,29 @@ Control::Control(ControlHost& host, ControlRegistry& reg, ControlKind kind, cons
     fontColor_ = props.fg_ ? *props.fg_ : (parent_ ? parent_->fontColor_ : rgb(128, 0, 128));
     hasOwnColor_ = props.bg_.has_value();
     color_ = props.bg_ ? *props.bg_ : (parent_ ? parent_->color_ : sys::WindowBackground);
+    graphic_ = kind == ControlKind::Shape || (kind == ControlKind::Picture && !parent_);
+}
+
+void Control::built()
+{
+    if (!makeWidgetsLazily || showing())
+        makeWidget();
+}
+
+void Control::makeWidget()
+{
+    if (widget_ || graphic_)
+        return;
+    if (parent_)
+        parent_->makeWidget();
+    makeOwnWidget(parent_ ? parent_->widget_ : host_.clientWidget());
+    registry_.placeLateWidget(this);
+}
+
+void Control::stackUnder(QWidget* above)
+{
+    if (widget_)
+        widget_->stackUnder(above);
 }
 
 Control::~Control() = default;
@@ -101,7 +167,7 @@ bool Control::isWindowed() const
 
 QRect Control::windowRect() const
 {
-    QRect r = bounds_;
+    QRect r = bounds();
     for (Control* p = parent_; p; p = p->parent_)
         r.translate(p->bounds_.topLeft());
     return r;
@@ -142,6 +208,7 @@ void Control::lookChanged()
 
 void Control::setBounds(int l, int t, int w, int h)
 {
+    settled();
     const QRect nb(l, t, std::max(0, w), std::max(0, h));
     if (nb == bounds_)
         return;
@@ -158,6 +225,17 @@ void Control::setVisible(bool v)
     visible_ = v;
     if (widget_)
         widget_->setVisible(v);
+    if (v && showing()) {
+        // This control and those inside it that show with it get their widgets.
+        makeWidget();
+        for (Control* c : registry_.all())
+            if (!c->widget_ && !c->graphic_ && c != this && c->showing())
+                for (Control* p = c->parent_; p; p = p->parent_)
+                    if (p == this) {
+                        c->makeWidget();
+                        break;
+                    }
+    }
     changed(ControlHost::Change::Visibility, windowRect());
 }
 
@@ -315,9 +393,10 @@ void ControlWidget::mouseReleaseEvent(QMouseEvent* e) { control.host().mouseUp(c
 Panel::Panel(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
     : Control(h, r, ControlKind::Panel, name, parent, b, p)
 {
-    auto* w = new ControlWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
-    setWidget(w);
+    built();
 }
+
+void Panel::makeOwnWidget(QWidget* parent) { setWidget(new ControlWidget(*this, parent)); }
 
 Label::Label(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
     : Control(h, r, ControlKind::Label, name, parent, b, p)
@@ -326,22 +405,47 @@ Label::Label(ControlHost& h, ControlRegistry& r, const char* name, const char* p
     if (!hasOwnColor_)
         transparent_ = true;
     designFont_ = font_;
-    auto* w = new ControlWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
-    setWidget(w);
     if (props_.autoSize_ || b.width() <= 0 || b.height() <= 0)
-        fitToText();
+        sizeToText();
     shrinkToFit();
+    built();
+}
+
+void Label::makeOwnWidget(QWidget* parent)
+{
+    settled();
+    setWidget(new ControlWidget(*this, parent));
+}
+
+void Label::settle()
+{
+    unsettled_ = false;
+    if (std::exchange(sizePending_, false))
+        fitToText();
+    if (std::exchange(fitPending_, false))
+        fitCaption();
+}
+
+void Label::sizeToText()
+{
+    props_.autoSize_ = true;
+    if (!widget_ && makeWidgetsLazily) {
+        sizePending_ = unsettled_ = true;
+        return;
+    }
+    fitToText();
 }
 
 int Label::textFlags() const
 {
+    settled();
     const int flags = labelTextFlags(props_.align_, props_.wrap_, props_.vcenter_);
     return breakAnywhere_ ? flags | Qt::TextWrapAnywhere : flags;
 }
 
 void Label::setBounds(int l, int t, int w, int h)
 {
-    const QSize before = bounds_.size();
+    const QSize before = bounds().size();
     Control::setBounds(l, t, w, h);
     if (bounds_.size() != before)
         shrinkToFit();
@@ -353,7 +457,7 @@ void Label::setCaption(const QString& c)
         return;
     caption_ = c;
     if (props_.autoSize_)
-        fitToText();
+        sizeToText();
     shrinkToFit();
     lookChanged();
 }
@@ -371,11 +475,10 @@ Picture::Picture(ControlHost& h, ControlRegistry& r, const char* name, const cha
         if (!drawArtworkLazily)
             drawArtwork();
     }
-    if (parent_) {
-        auto* w = new ControlWidget(*this, parent_->widget());
-        setWidget(w);
-    }
+    built();
 }
+
+void Picture::makeOwnWidget(QWidget* parent) { setWidget(new ControlWidget(*this, parent)); }
 
 void Picture::drawArtwork() const
 {

@@ -57,6 +57,11 @@ public:
     void add(Control* c);
     Control* find(const QString& name) const { return byName_.value(name, nullptr); }
     const QList<Control*>& all() const { return ordered_; }
+    // A control's widget was made after controls that come later in the
+    // design: it goes where making every widget in the design's order puts
+    // it, under its later siblings and between its neighbours in the
+    // keyboard's (Tab) order.
+    void placeLateWidget(Control* c);
 
 private:
     QString window_;
@@ -80,15 +85,31 @@ public:
     bool onForm() const { return parent_ == nullptr; }
     // Graphic controls (pictures and shapes on the window itself) are drawn
     // into the window surface; every other control is a widget above it.
-    bool isGraphic() const { return widget_ == nullptr; }
+    bool isGraphic() const { return graphic_; }
     bool isWindowed() const;
-    QWidget* widget() const { return widget_; }
+    // The control's widget, made now if it was not yet (none for a graphic
+    // control). A widget is made when its control first shows: most of the
+    // window's controls stay hidden at start, many for good.
+    QWidget* widget() const
+    {
+        const_cast<Control*>(this)->makeWidget();
+        return widget_;
+    }
+    // The widget if it has been made, without making it.
+    QWidget* madeWidget() const { return widget_; }
+    // Off: every control makes its widget as it is built (the widgets made
+    // late are checked against that).
+    static inline bool makeWidgetsLazily = true;
 
-    int left() const { return bounds_.left(); }
-    int top() const { return bounds_.top(); }
-    int width() const { return bounds_.width(); }
-    int height() const { return bounds_.height(); }
-    QRect bounds() const { return bounds_; }
+    int left() const { return bounds().left(); }
+    int top() const { return bounds().top(); }
+    int width() const { return bounds().width(); }
+    int height() const { return bounds().height(); }
+    QRect bounds() const
+    {
+        settled();
+        return bounds_;
+    }
     // The bounds the design gives, whatever the control's are now.
     QRect designBounds() const { return designBounds_; }
     // Bounds in window client coordinates.
@@ -118,7 +139,11 @@ public:
     void setColor(Color c);
     Color fontColor() const { return fontColor_; }
     void setFontColor(Color c);
-    const QFont& font() const { return font_; }
+    const QFont& font() const
+    {
+        settled();
+        return font_;
+    }
 
     const QString& hint() const { return hint_; }
     int tag() const { return tag_; }
@@ -137,11 +162,27 @@ public:
 protected:
     void changed(ControlHost::Change what, const QRect& before) { host_.controlChanged(*this, what, before); }
     void lookChanged();
+    // Called at the end of each kind's constructor: the widget is made at
+    // once when the control shows or widgets are not made lazily.
+    void built();
+    void makeWidget();
+    // Makes the widget of this kind inside `parent` and hands it to setWidget.
+    virtual void makeOwnWidget(QWidget* /*parent*/) {}
+    // Puts the control's widgets under `above` in the stacking order.
+    virtual void stackUnder(QWidget* above);
+    // Works out the size or font that was put off until it is read.
+    void settled() const
+    {
+        if (unsettled_)
+            const_cast<Control*>(this)->settle();
+    }
+    virtual void settle() { unsettled_ = false; }
     void setWidget(QWidget* w);
     virtual void applyLook();
     void applyGeometry();
 
     ControlHost& host_;
+    ControlRegistry& registry_;
     ControlKind kind_;
     QString name_;
     Control* parent_ = nullptr;
@@ -157,14 +198,21 @@ protected:
     int tag_ = 0;
     bool transparent_ = false;
     bool hasOwnColor_ = false;
+    bool graphic_ = false;
+    bool unsettled_ = false;
     P props_;
     QWidget* widget_ = nullptr;
+
+    friend class ControlRegistry;
 };
 
 class Panel : public Control {
 public:
     Panel(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     bool bevel() const { return props_.bevel_; }
+
+protected:
+    void makeOwnWidget(QWidget* parent) override;
 };
 
 // The smallest font a shrinking caption takes, in pixels.
@@ -181,13 +229,26 @@ public:
     // The text flags the caption is drawn with.
     int textFlags() const;
 
+protected:
+    void makeOwnWidget(QWidget* parent) override;
+    void settle() override;
+
 private:
+    // A label that sizes itself to its caption. Worked out when the label
+    // first shows or its size is read: measuring the caption loads its
+    // face, and most labels stay hidden at start.
+    void sizeToText();
     void fitToText();
     // A label that shrinks its caption: the largest font, from the design's
-    // down, at which the caption fits.
+    // down, at which the caption fits. Worked out when the label first
+    // shows or its font is read: fitting measures the caption at every
+    // size, and most labels stay hidden at start.
     void shrinkToFit();
+    void fitCaption();
     QFont designFont_;
     bool breakAnywhere_ = false;
+    bool sizePending_ = false;
+    bool fitPending_ = false;
 };
 
 // A picture: its own image, drawn into the window surface when it lies on
@@ -213,6 +274,9 @@ public:
     Color pixel(int x, int y) const;
     // Draws the picture into a window image (graphic pictures only).
     void drawInto(QImage& target, const QRect& clip) const;
+
+protected:
+    void makeOwnWidget(QWidget* parent) override;
 
 private:
     void drawArtwork() const;
@@ -270,6 +334,7 @@ public:
 
 protected:
     void applyLook() override;
+    void makeOwnWidget(QWidget* parent) override;
     QString text_;
 };
 
@@ -282,6 +347,10 @@ public:
     // The caption's label: its rectangle in the parent and its font.
     QRect captionRect() const;
     QFont captionFont() const;
+
+protected:
+    void makeOwnWidget(QWidget* parent) override;
+    void stackUnder(QWidget* above) override;
 
 private:
     void placeLabel();
@@ -300,6 +369,9 @@ public:
     void setText(const QString& t);
     // The page comes on screen: the text put off goes in.
     void takePendingText();
+
+protected:
+    void makeOwnWidget(QWidget* parent) override;
 
 private:
     std::optional<QString> pending_;
@@ -341,10 +413,14 @@ public:
     Content content() const;
     void setContent(const Content& c);
 
+protected:
+    void makeOwnWidget(QWidget* parent) override;
+
 private:
     void sync();
     int cols_, rows_;
     int row_ = 0, col_ = 0;
+    bool selectedEarly_ = false; // a cell selected before the widget was made
     std::map<std::pair<int, int>, QString> cells_;
     QHash<int, int> rowHeights_;
     QHash<int, int> colWidths_;
@@ -360,6 +436,9 @@ public:
     int itemIndex() const { return index_; }
     void setItemIndex(int i);
     void userSelected(int i);
+
+protected:
+    void makeOwnWidget(QWidget* parent) override;
 
 private:
     void sync();
@@ -378,6 +457,9 @@ public:
     // The user chose item i from the list.
     void userChose(int i);
 
+protected:
+    void makeOwnWidget(QWidget* parent) override;
+
 private:
     void sync();
     QStringList items_;
@@ -389,6 +471,9 @@ class Button : public Control {
 public:
     Button(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p);
     void setCaption(const QString& c) override;
+
+protected:
+    void makeOwnWidget(QWidget* parent) override;
 };
 
 // The font of the design name, mapped to an installed family.

@@ -178,7 +178,13 @@ Edit::Edit(ControlHost& h, ControlRegistry& r, const char* name, const char* par
     text_ = QString::fromUtf8(p.text_ ? p.text_ : "");
     if (!p.bg_)
         color_ = sys::Window;
-    auto* w = new EditWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
+    if (kind == ControlKind::Edit) // a captioned edit finishes its own building
+        built();
+}
+
+void Edit::makeOwnWidget(QWidget* parent)
+{
+    auto* w = new EditWidget(*this, parent);
     w->setText(text_);
     setWidget(w);
 }
@@ -213,8 +219,8 @@ void Edit::userEdited(const QString& t)
 
 void Edit::setFocus()
 {
-    if (widget_)
-        widget_->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = widget())
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- LabeledEdit
@@ -223,10 +229,16 @@ LabeledEdit::LabeledEdit(ControlHost& h, ControlRegistry& r, const char* name, c
                          const P& p)
     : Edit(h, r, name, parent, b, p, ControlKind::LabeledEdit)
 {
-    auto* label = new QLabel(caption_, widget_->parentWidget());
-    label->setFont(p.capFont_.family ? designFont(p.capFont_) : font_);
+    built();
+}
+
+void LabeledEdit::makeOwnWidget(QWidget* parent)
+{
+    Edit::makeOwnWidget(parent);
+    auto* label = new QLabel(caption_, parent);
+    label->setFont(props_.capFont_.family ? designFont(props_.capFont_) : font_);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, qcolor(p.capColor_ ? *p.capColor_ : fontColor_));
+    pal.setColor(QPalette::WindowText, qcolor(props_.capColor_ ? *props_.capColor_ : fontColor_));
     label->setPalette(pal);
     label->setObjectName(name_ + QStringLiteral(".EditLabel"));
     label_ = label;
@@ -262,8 +274,16 @@ void LabeledEdit::setBounds(int l, int t, int w, int hgt)
     placeLabel();
 }
 
-QRect LabeledEdit::captionRect() const { return label_ ? label_->geometry() : QRect(); }
-QFont LabeledEdit::captionFont() const { return label_ ? label_->font() : font_; }
+void LabeledEdit::stackUnder(QWidget* above)
+{
+    Edit::stackUnder(above);
+    if (label_)
+        label_->stackUnder(above);
+}
+
+// The caption's label is laid out by its widget: both are made to answer.
+QRect LabeledEdit::captionRect() const { return widget() ? label_->geometry() : QRect(); }
+QFont LabeledEdit::captionFont() const { return widget() ? label_->font() : font_; }
 
 void LabeledEdit::setCaption(const QString& c)
 {
@@ -303,20 +323,29 @@ void MemoWidget::showEvent(QShowEvent* e)
 Memo::Memo(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
     : Control(h, r, ControlKind::Memo, name, parent, b, p)
 {
-    auto* w = new MemoWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
+    pending_ = QString::fromUtf8(p.text_ ? p.text_ : "");
+    built();
+}
+
+void Memo::makeOwnWidget(QWidget* parent)
+{
+    auto* w = new MemoWidget(*this, parent);
     setColours(w, fontColor_, color_);
     setWidget(w);
-    setText(QString::fromUtf8(p.text_ ? p.text_ : ""));
+    if (!setTextLazily)
+        takePendingText();
 }
 
 QString Memo::text() const
 {
-    return pending_ ? *pending_ : static_cast<QPlainTextEdit*>(widget_)->toPlainText();
+    if (pending_)
+        return *pending_;
+    return widget_ ? static_cast<QPlainTextEdit*>(widget_)->toPlainText() : QString();
 }
 
 void Memo::setText(const QString& t)
 {
-    if (setTextLazily && !widget_->isVisible()) {
+    if (!widget_ || (setTextLazily && !widget_->isVisible())) {
         pending_ = t;
         return;
     }
@@ -326,6 +355,8 @@ void Memo::setText(const QString& t)
 
 void Memo::takePendingText()
 {
+    if (!widget_)
+        return;
     if (auto t = std::exchange(pending_, std::nullopt))
         static_cast<QPlainTextEdit*>(widget_)->setPlainText(*t);
 }
@@ -362,18 +393,25 @@ Grid::Grid(ControlHost& h, ControlRegistry& r, const char* name, const char* par
         rowHeights_.insert(i, p.rowHeights_[i]);
     for (int i = 0; i < p.colWidths_.size(); ++i)
         colWidths_.insert(i, p.colWidths_[i]);
-    auto* w = new GridWidget(*this, parent_ ? parent_->widget() : h.clientWidget());
+    built();
+}
+
+void Grid::makeOwnWidget(QWidget* parent)
+{
+    auto* w = new GridWidget(*this, parent);
     // A click only selects: an editor opened by the click itself would take
     // the release, so the grid's click would never come, and would write its
     // old text back over what the click's handler put in the cell. Typing or
     // a double click edits.
     const auto editing = QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed;
-    w->setEditTriggers(p.editable_ ? editing : QAbstractItemView::NoEditTriggers);
-    w->setVerticalScrollBarPolicy(p.vscroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    w->setEditTriggers(props_.editable_ ? editing : QAbstractItemView::NoEditTriggers);
+    w->setVerticalScrollBarPolicy(props_.vscroll_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setColours(w, fontColor_, color_);
     setWidget(w);
     sync();
+    if (selectedEarly_)
+        select(col_, row_);
 }
 
 QString Grid::cell(int col, int row) const
@@ -393,7 +431,7 @@ void Grid::setCell(int col, int row, const QString& text)
     else
         cells_[{col, row}] = text;
     auto* w = static_cast<GridWidget*>(widget_);
-    if (row < rows_ && col < cols_) {
+    if (w && row < rows_ && col < cols_) {
         w->syncing = true;
         if (auto* it = w->item(row, col))
             it->setText(text);
@@ -426,7 +464,7 @@ int Grid::rowHeight(int row) const { return rowHeights_.value(row, props_.rowHei
 void Grid::setRowHeight(int row, int h)
 {
     rowHeights_.insert(row, h);
-    if (row < rows_)
+    if (widget_ && row < rows_)
         static_cast<GridWidget*>(widget_)->setRowHeight(row, h);
 }
 
@@ -435,7 +473,7 @@ int Grid::colWidth(int col) const { return colWidths_.value(col, props_.colWidth
 void Grid::setColWidth(int col, int w)
 {
     colWidths_.insert(col, w);
-    if (col < cols_)
+    if (widget_ && col < cols_)
         static_cast<GridWidget*>(widget_)->setColumnWidth(col, w);
 }
 
@@ -444,6 +482,9 @@ void Grid::select(int col, int row)
     col_ = col;
     row_ = row;
     auto* w = static_cast<GridWidget*>(widget_);
+    selectedEarly_ = !w;
+    if (!w)
+        return;
     w->syncing = true;
     w->setCurrentCell(row, col);
     w->syncing = false;
@@ -490,7 +531,7 @@ void Grid::userEdited(int col, int row, const QString& text)
 
 QRect Grid::cellRect(int col, int row) const
 {
-    auto* w = static_cast<GridWidget*>(widget_);
+    auto* w = static_cast<GridWidget*>(widget());
     if (row >= rows_ || col >= cols_)
         return QRect();
     w->scrollToItem(w->item(row, col));
@@ -501,6 +542,8 @@ QRect Grid::cellRect(int col, int row) const
 void Grid::sync()
 {
     auto* w = static_cast<GridWidget*>(widget_);
+    if (!w)
+        return;
     w->syncing = true;
     w->setColumnCount(cols_);
     w->setRowCount(rows_);
@@ -540,8 +583,13 @@ ListBox::ListBox(ControlHost& h, ControlRegistry& r, const char* name, const cha
 {
     for (const char* s : p.items_)
         items_.append(QString::fromUtf8(s));
-    auto* w = new QListWidget(parent_ ? parent_->widget() : h.clientWidget());
-    if (!p.border_)
+    built();
+}
+
+void ListBox::makeOwnWidget(QWidget* parent)
+{
+    auto* w = new QListWidget(parent);
+    if (!props_.border_)
         w->setFrameShape(QFrame::NoFrame);
     noMenus(w);
     setColours(w, fontColor_, color_);
@@ -557,6 +605,8 @@ ListBox::ListBox(ControlHost& h, ControlRegistry& r, const char* name, const cha
 void ListBox::sync()
 {
     auto* w = static_cast<QListWidget*>(widget_);
+    if (!w)
+        return;
     w->clear();
     w->addItems(items_);
     if (index_ >= 0 && index_ < items_.size())
@@ -566,7 +616,8 @@ void ListBox::sync()
 void ListBox::addItem(const QString& s)
 {
     items_.append(s);
-    static_cast<QListWidget*>(widget_)->addItem(s);
+    if (widget_)
+        static_cast<QListWidget*>(widget_)->addItem(s);
 }
 
 void ListBox::clear()
@@ -586,7 +637,8 @@ void ListBox::setItems(const QStringList& items)
 void ListBox::setItemIndex(int i)
 {
     index_ = (i >= 0 && i < items_.size()) ? i : -1;
-    static_cast<QListWidget*>(widget_)->setCurrentRow(index_);
+    if (widget_)
+        static_cast<QListWidget*>(widget_)->setCurrentRow(index_);
 }
 
 void ListBox::userSelected(int i) { index_ = i; }
@@ -601,7 +653,12 @@ ComboBox::ComboBox(ControlHost& h, ControlRegistry& r, const char* name, const c
     text_ = QString::fromUtf8(p.text_ ? p.text_ : "");
     if (!p.bg_)
         color_ = sys::Window;
-    auto* w = new QComboBox(parent_ ? parent_->widget() : h.clientWidget());
+    built();
+}
+
+void ComboBox::makeOwnWidget(QWidget* parent)
+{
+    auto* w = new QComboBox(parent);
     w->addItems(items_);
     w->setMaxVisibleItems(12);
     setColours(w, fontColor_, color_);
@@ -612,9 +669,11 @@ ComboBox::ComboBox(ControlHost& h, ControlRegistry& r, const char* name, const c
 
 void ComboBox::sync()
 {
-    auto* w = static_cast<QComboBox*>(widget_);
-    const QSignalBlocker block(w);
     index_ = int(items_.indexOf(text_));
+    auto* w = static_cast<QComboBox*>(widget_);
+    if (!w)
+        return;
+    const QSignalBlocker block(w);
     w->setCurrentIndex(index_);
     w->setPlaceholderText(index_ < 0 ? text_ : QString());
 }
@@ -642,7 +701,12 @@ void ComboBox::userChose(int i)
 Button::Button(ControlHost& h, ControlRegistry& r, const char* name, const char* parent, QRect b, const P& p)
     : Control(h, r, ControlKind::Button, name, parent, b, p)
 {
-    auto* w = new QPushButton(caption_, parent_ ? parent_->widget() : h.clientWidget());
+    built();
+}
+
+void Button::makeOwnWidget(QWidget* parent)
+{
+    auto* w = new QPushButton(caption_, parent);
     w->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(w, &QPushButton::clicked, w, [this] {
         if (onClick)
@@ -656,5 +720,6 @@ void Button::setCaption(const QString& c)
     if (c == caption_)
         return;
     caption_ = c;
-    static_cast<QPushButton*>(widget_)->setText(c);
+    if (widget_)
+        static_cast<QPushButton*>(widget_)->setText(c);
 }
