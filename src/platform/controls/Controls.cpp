@@ -52,6 +52,18 @@ namespace {
 bool takesFocus(const QWidget* w) { return w && w->focusPolicy() != Qt::NoFocus; }
 } // namespace
 
+void ControlRegistry::widgetComing(QWidget* client)
+{
+    if (anchor_)
+        return;
+    // A widget that never shows, made before any control's, marks the start
+    // of the controls' keyboard order.
+    anchor_ = new QWidget(client);
+    anchor_->setObjectName(QStringLiteral("KeyboardOrderStart"));
+    anchor_->setFocusPolicy(Qt::TabFocus);
+    anchor_->hide();
+}
+
 void ControlRegistry::placeLateWidget(Control* c)
 {
     const qsizetype at = ordered_.indexOf(c);
@@ -68,26 +80,18 @@ void ControlRegistry::placeLateWidget(Control* c)
     // widget that takes the keyboard before it in the design's order.
     if (!takesFocus(c->widget_))
         return;
-    QWidget* before = nullptr;
-    for (qsizetype i = at - 1; i >= 0 && !before; --i)
-        if (takesFocus(ordered_[i]->widget_))
-            before = ordered_[i]->widget_;
     bool later = false;
     for (qsizetype i = at + 1; i < ordered_.size() && !later; ++i)
         later = takesFocus(ordered_[i]->widget_);
     if (!later)
         return; // last in the design's order too
-    if (before) {
-        QWidget::setTabOrder(before, c->widget_);
-        return;
-    }
-    // First of all: chain every made widget after it again.
-    QWidget* prev = c->widget_;
-    for (qsizetype i = at + 1; i < ordered_.size(); ++i)
+    QWidget* before = anchor_;
+    for (qsizetype i = at - 1; i >= 0; --i)
         if (takesFocus(ordered_[i]->widget_)) {
-            QWidget::setTabOrder(prev, ordered_[i]->widget_);
-            prev = ordered_[i]->widget_;
+            before = ordered_[i]->widget_;
+            break;
         }
+    QWidget::setTabOrder(before, c->widget_);
 }
 
 // ---------------------------------------------------------------- Control
@@ -136,6 +140,7 @@ void Control::makeWidget()
         return;
     if (parent_)
         parent_->makeWidget();
+    registry_.widgetComing(host_.clientWidget());
     makeOwnWidget(parent_ ? parent_->widget_ : host_.clientWidget());
     registry_.placeLateWidget(this);
 }

@@ -62,11 +62,14 @@ public:
     // it, under its later siblings and between its neighbours in the
     // keyboard's (Tab) order.
     void placeLateWidget(Control* c);
+    // Called before a control's widget is made inside `client`.
+    void widgetComing(QWidget* client);
 
 private:
     QString window_;
     QHash<QString, Control*> byName_;
     QList<Control*> ordered_;
+    QWidget* anchor_ = nullptr;
 };
 
 // A control of the window with the properties handlers use. Setting a

@@ -21,14 +21,15 @@ void CopyPicture(QImage& target, const QRect& area, const QImage& image_, const 
     if (alpha && !scaled && image_.format() == QImage::Format_ARGB32 && target.depth() == 32) {
         // Transparent and unscaled: the opaque runs of each row, copied whole.
         if (opaqueRuns_.empty()) {
-            opaqueRuns_.resize(std::size_t(image_.height()));
-            for (int sy = 0; sy < image_.height(); ++sy) {
+            const int width = image_.width(), height = image_.height();
+            opaqueRuns_.resize(std::size_t(height));
+            for (int sy = 0; sy < height; ++sy) {
                 const QRgb* in = reinterpret_cast<const QRgb*>(image_.constScanLine(sy));
-                for (int sx = 0; sx < image_.width();) {
-                    while (sx < image_.width() && in[sx] < 0x80000000u)
+                for (int sx = 0; sx < width;) {
+                    while (sx < width && in[sx] < 0x80000000u)
                         ++sx;
                     const int from = sx;
-                    while (sx < image_.width() && in[sx] >= 0x80000000u)
+                    while (sx < width && in[sx] >= 0x80000000u)
                         ++sx;
                     if (sx > from)
                         opaqueRuns_[std::size_t(sy)].push_back({from, sx});
