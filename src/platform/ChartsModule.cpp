@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
-#include <memory>
 
 namespace chartsmodule {
 
@@ -18,32 +17,39 @@ QString& onlyPlace()
     return path;
 }
 
-// The libraries loaded, by path. They stay loaded for good: windows and
-// charts made by their code live on.
-QHash<QString, QLibrary*>& loaded()
+// The functions found, by the library's path and their name. A library
+// once loaded stays loaded for good (a QLibrary going out of scope does not
+// unload it): windows and charts made by its code live on.
+QHash<QString, QFunctionPointer>& found()
 {
-    static QHash<QString, QLibrary*> libraries;
-    return libraries;
+    static QHash<QString, QFunctionPointer> functions;
+    return functions;
 }
 
-QLibrary* load(const QString& path, QStringList& reasons)
+QFunctionPointer find(const QString& path, const char* entry, QStringList& reasons)
 {
-    if (QLibrary* lib = loaded().value(path))
-        return lib;
+    const QString key = path + QLatin1Char('\n') + QLatin1String(entry);
+    if (const QFunctionPointer f = found().value(key))
+        return f;
     if (!QFileInfo(path).isFile()) {
         reasons << path + QStringLiteral(": файл не найден");
         return nullptr;
     }
-    auto lib = std::make_unique<QLibrary>(path);
+    QLibrary lib(path);
     // Every symbol bound now: a library that does not fit fails here, not
     // in the middle of a command.
-    lib->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!lib->load()) {
-        reasons << path + QStringLiteral(": ") + lib->errorString();
+    lib.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!lib.load()) {
+        reasons << path + QStringLiteral(": ") + lib.errorString();
         return nullptr;
     }
-    loaded().insert(path, lib.get());
-    return lib.release();
+    const QFunctionPointer f = lib.resolve(entry);
+    if (!f) {
+        reasons << path + QStringLiteral(": ") + lib.errorString();
+        return nullptr;
+    }
+    found().insert(key, f);
+    return f;
 }
 
 } // namespace
@@ -61,14 +67,9 @@ QStringList places()
 QFunctionPointer resolve(const char* entry)
 {
     QStringList reasons;
-    for (const QString& path : places()) {
-        QLibrary* lib = load(path, reasons);
-        if (!lib)
-            continue;
-        if (const QFunctionPointer f = lib->resolve(entry))
+    for (const QString& path : places())
+        if (const QFunctionPointer f = find(path, entry, reasons))
             return f;
-        reasons << path + QStringLiteral(": ") + lib->errorString();
-    }
     throw ChartsModuleMissing(
         (QString::fromUtf8(MissingText) + QLatin1Char('\n') + reasons.join(QLatin1Char('\n'))).toStdString());
 }
