@@ -4,6 +4,7 @@
 // window goes on; found again, the command works.
 #include "OpenWindow.h"
 #include "QtPlatform.h"
+#include "WorkFile.h"
 #include "accuracy/Convergence.h"
 #include "platform/ChartsModule.h"
 #include "platform/Printing.h"
@@ -106,4 +107,32 @@ TEST(ChartsModulePrinting, TheProgramsPrintDialogWithoutItThrowsTheText)
     } catch (const ChartsModuleMissing& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(chartsmodule::MissingText)));
     }
+}
+
+TEST_F(ChartsModule, AWorkWithTheChartOpensWithoutItAndSaysWhy)
+{
+    // A square of size 2 with the chart's window open, kept in a file.
+    f().dispatch(f().w.Image17.onClick);
+    f().dispatch([this] { f().w.LabeledEdit1.setText(QStringLiteral("2")); });
+    f().dispatch(f().w.Label19.onClick);
+    f().m.NConvergence.click();
+    ASSERT_NE(f().convergence->window(), nullptr);
+    QTemporaryDir dir;
+    const QString work = dir.filePath(QStringLiteral("работа.ploshad"));
+    QFile file(work);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(f().workFile->Write());
+    file.close();
+
+    PrintingPlatform other;
+    const std::unique_ptr<TForm1> fresh = openWindow(other);
+    Broken broken;
+    {
+        LookOnlyAt only(broken.missing);
+        EXPECT_TRUE(fresh->workFile->Open(work));
+    }
+    EXPECT_EQ(fresh->convergence->window(), nullptr);
+    expectMissingBox(other, broken.missing);
+    EXPECT_EQ(fresh->s.FigureName, f().s.FigureName);
+    EXPECT_EQ(fresh->s.FigureSize, f().s.FigureSize);
 }
