@@ -1,8 +1,13 @@
-# What a classroom computer gets: the program, its desktop entry, its icon,
+# What a classroom computer gets: the program and its library of charts and
+# printing, its desktop entry, its icon,
 # its description for software centres and the type of its work files, nothing else; `cpack -G DEB` (make package) wraps them into a Debian
 # package that depends on Debian's Qt 6 and the fonts the window uses.
 include(GNUInstallDirs)
 install(TARGETS areameter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The library of the convergence chart and of printing, in the package's
+# private folder, where the program looks for it from its own folder.
+install(TARGETS areameter-charts LIBRARY DESTINATION ${AREA_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/areameter.svg

@@ -48,6 +48,9 @@ Convergence::~Convergence() = default;
 void Convergence::NConvergenceClick()
 {
     if (!window_) {
+        // The chart's library first: where it cannot be loaded, the error
+        // box says so and no window is begun.
+        conv::chartDrawing();
         window_ = makeWindow();
     }
     Show();

@@ -7,33 +7,22 @@
 // "N в степени −1/2" (dashes) and "N в степени −1" (dots) through the middle
 // of the data; a legend and axis titles in Russian. Every line is cut to the
 // plot's axes before it is drawn, so that a drawing without clipping (the
-// SVG file) shows what the screen shows.
-#include "ConvergenceView.h"
+// SVG file) shows what the screen shows. Drawn by the library of charts and
+// printing (ChartDrawing.h), loaded by the first of these calls.
+#include "ChartDrawing.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
-
-QT_BEGIN_NAMESPACE
-class QChart;
-class QPainter;
-QT_END_NAMESPACE
 
 namespace conv {
 
 // Names of the chart's series, for the legend and for finding them.
 QString PupilSeriesName(Method m);
 QString ExperimentSeriesName(Method m);
-inline constexpr const char* HalfPowerName = "∝ N в степени −1/2";
-inline constexpr const char* FirstPowerName = "∝ N в степени −1";
 
-// How a chart is laid out: the width its title is wrapped to, and a first
-// line of the title above the figure (the saved picture's "Сходимость
-// методов" and its date).
-struct ChartLayout {
-    double width = 880;
-    QString heading;
-};
+// What the chart of the view is drawn from.
+ChartInput ChartInputOf(const View& view, const ChartLayout& layout = {});
 
 // A new chart of the view (the caller owns it). Its title is the view's
 // figure, a line for each clause and wrapped at blanks to the width, so

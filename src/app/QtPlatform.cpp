@@ -13,8 +13,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QThread>
@@ -124,20 +122,11 @@ std::optional<QString> QtPlatform::chooseOpenFile(const OpenDialog& request)
     return dialog.selectedFiles().constFirst();
 }
 
-std::unique_ptr<QPrinter> QtPlatform::choosePrinter(const QString& documentName)
+// The dialog lives in the library of charts and printing, loaded now the
+// first time (where it cannot be, the command ends with the error box).
+std::unique_ptr<PrintTarget> QtPlatform::choosePrinter(const QString& documentName)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(QPageLayout::Portrait);
-    QPrintDialog dialog(printer.get(), parent());
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    // One page: there is no range of pages to choose.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
-    return printer;
+    return printDialogs().choosePrinter(parent(), documentName);
 }
 
 void QtPlatform::pause(int ms)

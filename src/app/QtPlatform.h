@@ -35,7 +35,7 @@ public:
     std::optional<QString> chooseSaveFile(const SaveDialog& dialog) override;
     std::optional<Pupil> askPupil(const Pupil& now) override;
     std::optional<QString> chooseOpenFile(const OpenDialog& dialog) override;
-    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
+    std::unique_ptr<PrintTarget> choosePrinter(const QString& documentName) override;
 
 private:
     QWidget* parent() const;

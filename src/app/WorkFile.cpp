@@ -5,6 +5,7 @@
 #include "figures/HandDrawn.h"
 #include "output/Output.h"
 #include "platform/AddedWindow.h"
+#include "platform/ChartsModule.h"
 #include "platform/SaveFile.h"
 #include "platform/UserSettings.h"
 #include "platform/work/WindowWork.h"
@@ -231,15 +232,25 @@ void WorkFile::Load(const QByteArray& bytes)
         f.accuracy->NExactClick();
     if (exact == Shown::Closed)
         f.exactWindow()->close();
-    if (chart != Shown::Absent)
-        f.convergence->NConvergenceClick();
-    if (chart == Shown::Closed)
+    // Without the library of the chart the work opens all the same, without
+    // the chart's window; the error box then says why.
+    QString chartMissing;
+    if (chart != Shown::Absent) {
+        try {
+            f.convergence->NConvergenceClick();
+        } catch (const ChartsModuleMissing& e) {
+            chartMissing = QString::fromUtf8(e.what());
+        }
+    }
+    if (chart == Shown::Closed && f.convergenceWindow())
         f.convergenceWindow()->close();
     if (exact == Shown::Absent && f.exactWindow())
         f.exactWindow()->close();
     if (chart == Shown::Absent && f.convergenceWindow())
         f.convergenceWindow()->close();
     f.output->MarkSaved();
+    if (!chartMissing.isEmpty())
+        f.platform.errorBox(chartMissing);
 }
 
 bool WorkFile::Open(const QString& path)

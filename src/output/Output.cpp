@@ -17,7 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
+#include <QPaintDevice>
 #include <algorithm>
 #include <initializer_list>
 
@@ -248,21 +248,22 @@ void Output::NPrintClick()
     // The print job is named as the report's file would be.
     const QString job =
         QFileInfo(suggestedFileName(r.figure, r.taken, QStringLiteral("pdf"), {r.pupil, r.schoolClass})).completeBaseName();
-    const std::unique_ptr<QPrinter> printer = f.platform.choosePrinter(job);
+    const std::unique_ptr<PrintTarget> printer = f.platform.choosePrinter(job);
     if (!printer)
         return;
     // Printing into a PDF file writes the report, whole or not at all.
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
-        if (Save(printer->outputFileName(), reportPdf(r)))
+    if (const QString file = printer->pdfFile(); !file.isEmpty()) {
+        if (Save(file, reportPdf(r)))
             savedKey_ = r.measurementsKey();
         return;
     }
+    QPaintDevice* const page = printer->device();
     QPainter painter;
-    if (!painter.begin(printer.get())) {
+    if (!page || !painter.begin(page)) {
         f.platform.errorBox(QString::fromUtf8(outputtext::PrintFailed) + QLatin1Char('\n') + printer->printerName());
         return;
     }
-    paintReportPage(painter, QRect(0, 0, printer->width(), printer->height()), r);
+    paintReportPage(painter, QRect(0, 0, page->width(), page->height()), r);
     painter.end();
 }
 

@@ -1,5 +1,3 @@
 #include "Platform.h"
 
-#include <QPrinter>
-
-std::unique_ptr<QPrinter> Platform::choosePrinter(const QString&) { return nullptr; }
+std::unique_ptr<PrintTarget> Platform::choosePrinter(const QString&) { return nullptr; }

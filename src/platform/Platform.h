@@ -1,11 +1,11 @@
 #pragma once
+#include "Printing.h"
 #include "UserSettings.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
 
-class QPrinter;
 class Timer;
 
 // What the window needs of the platform beyond its widgets: modal boxes,
@@ -57,5 +57,5 @@ public:
     // The print dialog for a document of that name: the printer as the user
     // set it up, or nothing when the user cancelled. A printer whose output
     // is a PDF file prints into that file.
-    virtual std::unique_ptr<QPrinter> choosePrinter(const QString& documentName);
+    virtual std::unique_ptr<PrintTarget> choosePrinter(const QString& documentName);
 };

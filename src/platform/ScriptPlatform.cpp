@@ -1,6 +1,21 @@
 #include "ScriptPlatform.h"
 
-#include <QPrinter>
+
+namespace {
+
+// The printer a scenario's answer sets up: it prints into a PDF file.
+class PdfFile : public PrintTarget {
+public:
+    explicit PdfFile(QString path) : path_(std::move(path)) {}
+    QString pdfFile() const override { return path_; }
+    QPaintDevice* device() override { return nullptr; }
+    QString printerName() const override { return QString(); }
+
+private:
+    QString path_;
+};
+
+} // namespace
 
 Platform::Answer ScriptPlatform::question(const QString& text)
 {
@@ -42,7 +57,7 @@ std::optional<QString> ScriptPlatform::chooseOpenFile(const OpenDialog& dialog)
     return chooseSaveFile({dialog.title, dialog.folder, dialog.filter, QString()});
 }
 
-std::unique_ptr<QPrinter> ScriptPlatform::choosePrinter(const QString& documentName)
+std::unique_ptr<PrintTarget> ScriptPlatform::choosePrinter(const QString&)
 {
     if (fileAnswers.empty()) {
         unanswered << QStringLiteral("the print dialog opened with no answer queued");
@@ -52,10 +67,5 @@ std::unique_ptr<QPrinter> ScriptPlatform::choosePrinter(const QString& documentN
     fileAnswers.pop_front();
     if (!a)
         return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(*a);
-    printer->setDocName(documentName);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
+    return std::make_unique<PdfFile>(*a);
 }

@@ -50,7 +50,7 @@ public:
     std::optional<QString> chooseOpenFile(const OpenDialog& dialog) override;
     // The print dialog takes the next file answer: a path makes the printer
     // print the page into that file as PDF.
-    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
+    std::unique_ptr<PrintTarget> choosePrinter(const QString& documentName) override;
 
     // Runs at every PumpEvents of a handler (unset: nothing happens).
     std::function<void()> onPump;

@@ -3,9 +3,7 @@
 #include "accuracy/ConvergenceChart.h"
 #include "accuracy/ExactTexts.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -59,18 +57,15 @@ ConvergenceWindow::ConvergenceWindow(MainForm& form, Convergence& convergence)
     w.ConvSave.onClick = [&convergence] { convergence.ConvSaveClick(); };
     w.ConvClose.onClick = [&convergence] { convergence.ConvCloseClick(); };
     w.ConvNote.setCaption(u8(convwindow::Note));
-    // Made with its chart: a view made without one makes a default chart of
-    // its own, which a later setChart gives up without deleting.
-    chartView_ = new QChartView(conv::BuildChart(view_), w.ConvChart.widget());
+    chartView_ = conv::chartDrawing().newView(conv::BuildChart(view_), w.ConvChart.widget());
     chartView_->setGeometry(0, 0, w.ConvChart.width(), w.ConvChart.height());
-    chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->show();
 }
 
 // The chart view and its chart go with the window's widgets.
 ConvergenceWindow::~ConvergenceWindow() = default;
 
-QChart* ConvergenceWindow::chart() const { return chartView_->chart(); }
+QChart* ConvergenceWindow::chart() const { return conv::chartDrawing().chartOf(chartView_); }
 
 void ConvergenceWindow::Show(const conv::View& v)
 {
@@ -83,9 +78,7 @@ void ConvergenceWindow::Show(const conv::View& v)
     ShowSlopes(v);
     ShowProgress(v);
     if (chartChanged) {
-        QChart* old = chartView_->chart();
-        chartView_->setChart(conv::BuildChart(v));
-        delete old;
+        conv::chartDrawing().replaceChart(chartView_, conv::BuildChart(v));
     }
 }
 

@@ -9,7 +9,7 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
-class QChartView;
+class QWidget;
 QT_END_NAMESPACE
 
 struct ConvergenceControls {
@@ -36,7 +36,8 @@ private:
     void ShowSlopes(const conv::View& view);
     void ShowProgress(const conv::View& view);
 
-    QChartView* chartView_ = nullptr;
+    // The chart view, made by the library of charts and printing.
+    QWidget* chartView_ = nullptr;
     conv::View view_;
     bool shown_ = false;
 };

@@ -10,16 +10,20 @@ deb=$(ls "$work"/areameter_*.deb)
 fail=0
 check() { if ! eval "$2"; then echo "FAILED: $1"; fail=1; fi; }
 
-# The files: the program, its desktop entry, its icon, its description for
-# software centres, the type of its work files, and nothing else.
+# The files: the program, its library of charts and printing, its desktop
+# entry, its icon, its description for software centres, the type of its
+# work files, and nothing else.
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $NF}' <<<"$listing" | sort)
-want=$(printf '%s\n' ./usr/bin/areameter ./usr/share/applications/areameter.desktop \
+want=$(printf '%s\n' ./usr/bin/areameter ./usr/lib/areameter/areameter-charts.so \
+         ./usr/share/applications/areameter.desktop \
          ./usr/share/icons/hicolor/scalable/apps/areameter.svg \
          ./usr/share/metainfo/invalid.school.areameter.metainfo.xml \
          ./usr/share/mime/packages/areameter-work.xml | sort)
-check "the package holds exactly the program, the desktop entry, the icon, the metainfo and the work file type (got: $files)" '[ "$files" = "$want" ]'
+check "the package holds exactly the program, its library of charts and printing, the desktop entry, the icon, the metainfo and the work file type (got: $files)" '[ "$files" = "$want" ]'
 check "the program is executable" 'grep -Eq "^-rwxr-xr-x .* \./usr/bin/areameter$" <<<"$listing"'
+check "the library of charts and printing is a plain file" \
+  'grep -Eq "^-rw-r--r-- .* \./usr/lib/areameter/areameter-charts\.so$" <<<"$listing"'
 
 # The dependencies: Debian's Qt 6, its Russian translations and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -32,8 +36,19 @@ check "no development packages among the dependencies" '! grep -q -- "-dev" <<<"
 check "package name" '[ "$(dpkg-deb -f "$deb" Package)" = areameter ]'
 check "section" '[ "$(dpkg-deb -f "$deb" Section)" = education ]'
 
-# The desktop entry: Russian name, the Education category, our program and icon.
+# The chart, SVG, print-support and toolkit OpenGL libraries are the
+# library's, loaded when first used; the program starts without them.
 dpkg-deb -x "$deb" "$work/root"
+needed() { objdump -p "$1" | awk '$1 == "NEEDED" {print $2}'; }
+program_needs=$(needed "$work/root/usr/bin/areameter")
+library_needs=$(needed "$work/root/usr/lib/areameter/areameter-charts.so")
+check "the program loads no chart, SVG, print-support or toolkit OpenGL library (got: $program_needs)" \
+  '! grep -Eq "libQt6(Charts|Svg|PrintSupport|OpenGL)" <<<"$program_needs"'
+for lib in libQt6Charts libQt6Svg libQt6PrintSupport; do
+  check "the library of charts and printing loads $lib (got: $library_needs)" 'grep -q "^$lib\.so" <<<"$library_needs"'
+done
+
+# The desktop entry: Russian name, the Education category, our program and icon.
 entry="$work/root/usr/share/applications/areameter.desktop"
 check "desktop entry name" 'grep -qx "Name=Площадь фигур" "$entry"'
 check "desktop entry categories" 'grep -qx "Categories=Education;Math;" "$entry"'
