@@ -112,8 +112,8 @@ enum class FunctionId : std::uint8_t {
 };
 
 // ---------------------------------------------------------------------------
-// The compiled form as value() runs it, shown here only so that the chain
-// runs inline in the caller; nothing outside the engine uses it.
+// What value() calls, shown here so that value() itself is inline in the
+// caller; nothing outside the engine uses it.
 namespace exprdetail {
 
 struct Program;
@@ -122,118 +122,12 @@ struct Program;
 using OneOperand = double (*)(double a);
 using TwoOperands = double (*)(double a, double b);
 
-// What a step does, and where its operands come from: both from their cells,
-// or one of them ("Last" for the left operand, "LastB" for the right) straight
-// from the step before, so that a chain passes its values in a register.
-enum StepKind : std::uint8_t {
-    SNegate, SNegateLast,
-    SAdd, SAddLast, SAddLastB,
-    SSubtract, SSubtractLast, SSubtractLastB,
-    SMultiply, SMultiplyLast, SMultiplyLastB,
-    SDivide, SDivideLast, SDivideLastB,
-    SSquare, SSquareLast,
-    SCube, SCubeLast,
-    SFourth, SFourthLast,
-    SMax, SMaxLast, SMaxLastB,
-    SMin, SMinLast, SMinLastB,
-    SSin, SSinLast,             // the routines that formulas call most,
-    SCos, SCosLast,             // done in the chain itself with the checks
-    SAbs, SAbsLast,             // of their entry points
-    SSqrt, SSqrtLast,
-    SOne, SOneLast,             // a routine of one operand
-    STwo, STwoLast, STwoLastB,  // a routine of two operands
-    SRandom, SRandomLast,       // RND, which draws from the parser's source
-};
+struct Step;
 
-struct Step {
-    const double* a;
-    const double* b;
-    double* r;
-    OneOperand one;
-    TwoOperands two;
-    StepKind kind;
-};
-
-[[noreturn]] void nonFinite(double r);
-[[noreturn]] void divideByZero(double a);
-[[noreturn]] void invalidOperation();
-// trunc(a) times a number drawn from source; std::logic_error without a source.
-double random(double a, const RandomSource& source);
-
-// Runs the steps [s, end) in order: each result is stored in its cell and
-// passed on; a result that is not finite is an EEvaluationError kind.
-// Returns the last result.
-inline double runSteps(const Step* s, const Step* const end, const RandomSource& rnd) {
-    double last = 0;
-    for (; s != end; ++s) {
-        double r;
-        switch (s->kind) {
-        case SNegate: r = -*s->a; break;
-        case SNegateLast: r = -last; break;
-        case SAdd: r = *s->a + *s->b; break;
-        case SAddLast: r = last + *s->b; break;
-        case SAddLastB: r = *s->a + last; break;
-        case SSubtract: r = *s->a - *s->b; break;
-        case SSubtractLast: r = last - *s->b; break;
-        case SSubtractLastB: r = *s->a - last; break;
-        case SMultiply: r = *s->a * *s->b; break;
-        case SMultiplyLast: r = last * *s->b; break;
-        case SMultiplyLastB: r = *s->a * last; break;
-        case SDivide:
-        case SDivideLast:
-        case SDivideLastB: {
-            const double a = s->kind == SDivideLast ? last : *s->a;
-            const double b = s->kind == SDivideLastB ? last : *s->b;
-            if (b == 0) [[unlikely]]
-                divideByZero(a);
-            r = a / b;
-            break;
-        }
-        case SSquare: r = *s->a * *s->a; break;
-        case SSquareLast: r = last * last; break;
-        case SCube: r = (*s->a * *s->a) * *s->a; break;
-        case SCubeLast: r = (last * last) * last; break;
-        case SFourth: r = (*s->a * *s->a) * (*s->a * *s->a); break;
-        case SFourthLast: r = (last * last) * (last * last); break;
-        case SMax: r = *s->a >= *s->b ? *s->a : *s->b; break;
-        case SMaxLast: r = last >= *s->b ? last : *s->b; break;
-        case SMaxLastB: r = *s->a >= last ? *s->a : last; break;
-        case SMin: r = *s->a >= *s->b ? *s->b : *s->a; break;
-        case SMinLast: r = last >= *s->b ? *s->b : last; break;
-        case SMinLastB: r = *s->a >= last ? last : *s->a; break;
-        // The sine and cosine of arguments whose magnitude reaches 2^63 are
-        // 0; of NaN, NaN (an invalid operation, as below).
-        case SSin: r = std::fabs(*s->a) >= 9223372036854775808.0 ? 0.0 : std::sin(*s->a); break;
-        case SSinLast: r = std::fabs(last) >= 9223372036854775808.0 ? 0.0 : std::sin(last); break;
-        case SCos: r = std::fabs(*s->a) >= 9223372036854775808.0 ? 0.0 : std::cos(*s->a); break;
-        case SCosLast: r = std::fabs(last) >= 9223372036854775808.0 ? 0.0 : std::cos(last); break;
-        case SAbs: r = std::fabs(*s->a); break;
-        case SAbsLast: r = std::fabs(last); break;
-        case SSqrt:
-        case SSqrtLast: {
-            const double a = s->kind == SSqrtLast ? last : *s->a;
-            if (a < 0) [[unlikely]]
-                invalidOperation();
-            r = std::sqrt(a);
-            break;
-        }
-        // The routines check their own results.
-        case SOne: *s->r = last = s->one(*s->a); continue;
-        case SOneLast: *s->r = last = s->one(last); continue;
-        case STwo: *s->r = last = s->two(*s->a, *s->b); continue;
-        case STwoLast: *s->r = last = s->two(last, *s->b); continue;
-        case STwoLastB: *s->r = last = s->two(*s->a, last); continue;
-        case SRandom: r = random(*s->a, rnd); break;
-        case SRandomLast: r = random(last, rnd); break;
-        default: __builtin_unreachable();
-        }
-        if (!std::isfinite(r)) [[unlikely]]
-            nonFinite(r);
-        *s->r = r;
-        last = r;
-    }
-    return last;
-}
+// Runs the steps [s, end) in order: each result is stored in its cell; a
+// result that is not finite is an EEvaluationError kind. Returns the last
+// result. Built with the engine's own floating-point options.
+double runSteps(const Step* s, const Step* end, const RandomSource& rnd);
 
 // The value of a program that is one variable or one number.
 double readSingle(const double* cell);

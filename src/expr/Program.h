@@ -39,6 +39,53 @@ struct Operation {
     FunctionId routine; // meaningful for calls
 };
 
+// What a step does, and where its operands come from: both from their cells,
+// or one of them ("Last" for the left operand, "LastB" for the right) straight
+// from the step before, so that a chain passes its values in a register.
+enum StepKind : std::uint8_t {
+    SNegate, SNegateLast,
+    SAdd, SAddLast, SAddLastB,
+    SSubtract, SSubtractLast, SSubtractLastB,
+    SMultiply, SMultiplyLast, SMultiplyLastB,
+    SDivide, SDivideLast, SDivideLastB,
+    SSquare, SSquareLast,
+    SCube, SCubeLast,
+    SFourth, SFourthLast,
+    SMax, SMaxLast, SMaxLastB,
+    SMin, SMinLast, SMinLastB,
+    SSin, SSinLast,             // the routines that formulas call most,
+    SCos, SCosLast,             // done in the chain itself with the checks
+    SAbs, SAbsLast,             // of their entry points
+    SSqrt, SSqrtLast,
+    SOne, SOneLast,             // a routine of one operand
+    STwo, STwoLast, STwoLastB,  // a routine of two operands
+    SRandom, SRandomLast,       // RND, which draws from the parser's source
+    // Steps that also do the operation (or two) whose result is their
+    // operand, just before their own: a product of two cells (P: k*x, x*x,
+    // x^2, x/4 as x*0.25) or the cube of a cell (W: x^3), each checked and
+    // stored in its cell as a step of its own would. The letters give the
+    // operands in order: C a cell, L the step before's result, P or W.
+    SNegateP, SNegateW, SSinP, SSinW, SCosP, SCosW, SAbsP, SAbsW, SSqrtP, SSqrtW, SOneP, SOneW,
+#define EXPR_FUSED_TWO(OP) \
+    S##OP##PC, S##OP##WC, S##OP##CP, S##OP##CW, S##OP##LP, S##OP##LW, S##OP##PP, S##OP##PW, S##OP##WP, S##OP##WW
+    EXPR_FUSED_TWO(Add), EXPR_FUSED_TWO(Subtract), EXPR_FUSED_TWO(Multiply), EXPR_FUSED_TWO(Divide),
+#undef EXPR_FUSED_TWO
+    StepKindCount
+};
+
+struct Step {
+    const double* a = nullptr; // the operands' cells; for a fused P or W
+    const double* b = nullptr; // operand, the first operand of that operation
+    double* r = nullptr;
+    OneOperand one = nullptr;
+    TwoOperands two = nullptr;
+    const double* a2 = nullptr; // a fused operand's second operand (P)
+    double* ra = nullptr;       // and its result cell
+    const double* b2 = nullptr;
+    double* rb = nullptr;
+    StepKind kind = SNegate;
+};
+
 struct Program {
     std::vector<Operation> ops;  // in evaluation order
     std::vector<Step> steps;     // the same operations, as runSteps() takes them

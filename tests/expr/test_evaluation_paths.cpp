@@ -143,6 +143,57 @@ TEST(EvaluationPaths, OnePointAgreesWithThePlainChain) {
     }
 }
 
+// Short chains whose cheap operations (a product of two cells, the cube of
+// one) the evaluation may do within the step that uses their result: every
+// way of meeting them, with arguments that make either operation fail first
+// (x = inf: x*0 is invalid, x*x overflows).
+TEST(EvaluationPaths, OperationsDoneWithTheStepThatUsesThemAgreeWithThePlainChain) {
+    const char* const products[] = {"(2*x)", "(x*x)", "(x^2)", "(x/4)", "(x*0)"};
+    const char* const cube = "(x^3)";
+    std::vector<std::string> texts;
+    int n = 0;
+    for (const char* op : {"+", "-", "*", "/"}) {
+        for (const char* cell : {"3", "4", "0", "A"}) {
+            const std::string p = products[n++ % 5];
+            for (const std::string& right : {p, std::string(cube)}) {
+                texts.push_back(right + op + cell);               // the operation, then a cell
+                texts.push_back(std::string(cell) + op + right);  // a cell, then the operation
+                texts.push_back("SIN(x)" + std::string(op) + right); // the step before, then the operation
+                for (const std::string& left : {std::string(products[n % 5]), std::string(cube)})
+                    texts.push_back(left + op + right); // both operands
+            }
+        }
+    }
+    for (const char* f : {"-", "SIN", "COS", "ABS", "SQRT", "EXP", "LN"})
+        for (const std::string& inner : {std::string(products[n++ % 5]), std::string(cube)})
+            texts.push_back(std::string(f) + "(" + inner + ")" + (n % 2 ? "" : "+1"));
+    texts.push_back("x*0+x*x");
+    texts.push_back("x*x-x*0");
+
+    TParser p;
+    p.setA(-0.75);
+    std::mt19937 rng(21);
+    int mismatches = 0, values = 0, failures = 0;
+    for (const std::string& text : texts) {
+        p.setExpression(text);
+        const std::string listing = p.listing();
+        for (double x : arguments(rng)) {
+            p.setX(x);
+            const Seen got = valueOf(p);
+            const ListedOutcome want = evaluateListing(listing, p, [] { return 0.5; });
+            values += want.ok;
+            failures += !want.ok;
+            if (got.ok != want.ok || (got.ok && !same(got.value, want.value)) || got.message != want.message)
+                if (++mismatches <= 10)
+                    ADD_FAILURE() << text << " at x = " << x << ": " << (got.ok ? std::to_string(got.value) : got.message)
+                                  << " against " << (want.ok ? std::to_string(want.value) : want.message);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(values, 5000);
+    EXPECT_GT(failures, 1000);
+}
+
 TEST(EvaluationPaths, ManyPointsAgreeWithOnePointAtATime) {
     TParser p;
     p.setA(2.5);
