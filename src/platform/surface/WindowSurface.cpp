@@ -14,6 +14,7 @@ void WindowSurface::resize(int width, int height)
     size_ = QSize(width, height);
     prepared_ = false;
     canvas_.attach(nullptr);
+    canvasAttached_ = false;
     base_ = QImage();
     display_ = QImage();
     if (!composeLazily)
@@ -28,11 +29,12 @@ void WindowSurface::build()
         composer_(base_, base_.rect()); // it paints every pixel of the area
     else
         base_.fill(0xFF000000u);
-    display_ = base_.copy();
+    display_ = base_; // shared until direct paint or a repaint writes it
     painted_ = QRect();
     // Direct paint goes on the drawing everywhere; the occluders only hide
     // it on screen.
-    canvas_.attach(&display_);
+    canvas_.attach(nullptr);
+    canvasAttached_ = false;
     prepared_ = true;
     noteChanged(base_.rect());
 }
@@ -110,12 +112,14 @@ bool WindowSurface::screened(int x, int y) const
 Color WindowSurface::readPixel(int x, int y) const
 {
     prepare();
+    ownDisplay();
     return screened(x, y) ? canvas_.pixel(x, y) : NoColor;
 }
 
 Color WindowSurface::readDrawing(int x, int y) const
 {
     prepare();
+    ownDisplay();
     return canvas_.pixel(x, y);
 }
 

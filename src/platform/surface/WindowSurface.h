@@ -73,6 +73,7 @@ public:
     Canvas& canvas()
     {
         prepare();
+        ownDisplay();
         return canvas_;
     }
 
@@ -100,6 +101,16 @@ private:
             const_cast<WindowSurface*>(this)->build();
     }
     void build();
+    // The display image is the base image itself until something paints on
+    // it directly or reads it through the canvas: a copy of the whole
+    // drawing made only then.
+    void ownDisplay() const
+    {
+        if (!canvasAttached_) {
+            const_cast<WindowSurface*>(this)->canvas_.attach(const_cast<QImage*>(&display_));
+            canvasAttached_ = true;
+        }
+    }
 
     // Whether pixel (x, y) is on screen: in the client area and under no
     // windowed control.
@@ -108,6 +119,7 @@ private:
     QSize size_;
     int drawingHeight_ = 0;
     bool prepared_ = false;
+    mutable bool canvasAttached_ = false;
     QImage base_;
     QImage display_;
     std::vector<QRect> occluders_;
