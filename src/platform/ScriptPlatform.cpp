@@ -1,6 +1,5 @@
 #include "ScriptPlatform.h"
 
-
 namespace {
 
 // The printer a scenario's answer sets up: it prints into a PDF file.

@@ -355,8 +355,6 @@ void Memo::setText(const QString& t)
 
 void Memo::takePendingText()
 {
-    if (!widget_)
-        return;
     if (auto t = std::exchange(pending_, std::nullopt))
         static_cast<QPlainTextEdit*>(widget_)->setPlainText(*t);
 }
